@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/store/row.h"
+
+/// Table files (.DBF) in code page 950.
+namespace qorin::dbf {
+
+/// Field names are cut to unique ones of ten bytes. Memo fields must have been made text first.
+QByteArray write(const RowSet& rows);
+/// The path must end in ".dbf". A damaged file is refused.
+RowSet read(const QString& path);
+
+}  // namespace qorin::dbf

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/store/row.h"
+
+namespace qorin {
+
+enum class ExportFormat { Spreadsheet, Text, TableFile };
+
+/// Every row and field of a result set. A long memo goes on in further columns.
+QByteArray exported(const RowSet& rows, ExportFormat format);
+
+}  // namespace qorin

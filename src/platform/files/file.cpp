@@ -1,0 +1,67 @@
+#include "platform/files/file.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "platform/values/refusal.h"
+
+namespace qorin {
+namespace {
+
+[[noreturn]] void refuse(const QString& what, const QString& path, const QString& shownAs,
+                         const QString& hint) {
+  throw Refusal(what + " " + (shownAs.isEmpty() ? QDir::toNativeSeparators(path) : shownAs) + "\n" + hint);
+}
+
+constexpr const char* kWriteHint = "請檢查磁碟是否就緒、是否防寫、空間是否足夠.";
+
+}  // namespace
+
+QByteArray readFile(const QString& path, const QString& shownAs) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes = file.readAll();
+    if (file.error() == QFileDevice::NoError) return bytes;
+  }
+  refuse("無法讀取", path, shownAs, "請檢查檔案是否存在、磁碟是否就緒.");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, const QString& shownAs) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+      !file.commit()) {
+    refuse("無法寫入", path, shownAs, kWriteHint);
+  }
+}
+
+void eraseFile(const QString& path, const QString& shownAs) {
+  if (QFileInfo::exists(path) && !QFile::remove(path)) refuse("無法刪除", path, shownAs, kWriteHint);
+}
+
+void replaceFile(const QString& source, const QString& target, const QString& shownAs) {
+  std::error_code error;
+  std::filesystem::rename(source.toStdU16String(), target.toStdU16String(), error);
+  if (error) refuse("無法寫入", target, shownAs, kWriteHint);
+}
+
+void makeFolder(const QString& path, const QString& shownAs) {
+  if (!QDir().mkpath(path)) refuse("無法建立目錄", path, shownAs, kWriteHint);
+}
+
+// Qt has no call for this, and Windows writes names through by itself.
+void flushFolder([[maybe_unused]] const QString& path) {
+#ifdef Q_OS_UNIX
+  const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+#endif
+}
+
+}  // namespace qorin

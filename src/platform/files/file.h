@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qorin {
+
+/// Each of these refuses in plain words, naming the file as `shownAs` (its path, when empty).
+QByteArray readFile(const QString& path, const QString& shownAs = {});
+/// The file appears whole and flushed to the disk, or the old one stays.
+void writeFile(const QString& path, const QByteArray& bytes, const QString& shownAs = {});
+/// A missing file is no failure.
+void eraseFile(const QString& path, const QString& shownAs = {});
+/// Puts one file in the place of another in a single step.
+void replaceFile(const QString& source, const QString& target, const QString& shownAs = {});
+/// With its missing parents.
+void makeFolder(const QString& path, const QString& shownAs = {});
+/// Makes the folder's new and changed names last through a power cut or a pulled stick.
+void flushFolder(const QString& path);
+
+}  // namespace qorin

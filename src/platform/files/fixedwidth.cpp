@@ -1,0 +1,63 @@
+#include "platform/files/fixedwidth.h"
+
+#include "platform/values/big5.h"
+#include "platform/values/refusal.h"
+
+namespace qorin::fixedwidth {
+namespace {
+
+constexpr char kEndOfFile = 26;
+
+QString textOf(const Field& field, const Value& value) {
+  switch (field.type) {
+    case FieldType::Number: return value.number().toString(field.decimals).rightJustified(field.width);
+    case FieldType::Date: return value.date().toString();
+    case FieldType::Time:
+      return value.isBlank() ? QString() : value.printed().rightJustified(field.width, u'0');
+    case FieldType::Flag: return value.flag() ? "T" : "F";
+    default: return value.text();
+  }
+}
+
+}  // namespace
+
+QByteArray write(const RowSet& rows) {
+  QByteArray bytes;
+  const Fields& fields = rows.table().fields();
+  for (const Row& row : rows) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const QString text = textOf(fields[i], row.values()[i]);
+      if (big5::hasControl(text)) throw Refusal("「" + fields[i].name.text() + "」含有換行或控制字元");
+      const QByteArray encoded = big5::encode(big5::left(text, fields[i].width));
+      bytes.append(encoded).append(fields[i].width - encoded.size(), ' ');
+    }
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+RowSet read(const Table& layout, const QByteArray& bytes) {
+  RowSet rows(layout);
+  int lineNumber = 0;
+  for (QByteArray line : bytes.split('\n')) {
+    ++lineNumber;
+    while (line.endsWith('\r') || line.endsWith(kEndOfFile)) line.chop(1);
+    if (line.isEmpty()) continue;
+    Row& row = rows.append();
+    QByteArrayView rest = line;
+    for (int index = 0; const Field& field : layout.fields()) {
+      const qsizetype size = std::min<qsizetype>(field.width, rest.size());
+      auto text = big5::decode(rest.first(size));
+      // A sender that cuts text at a byte count may leave half a character in the last position.
+      if (!text && size > 1 && size == field.width) text = big5::decode(rest.first(size - 1));
+      if (!text || big5::hasControl(*text)) {
+        throw Refusal(QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(field.name.text()));
+      }
+      row.setAt(index++, *text);
+      rest = rest.sliced(size);
+    }
+  }
+  return rows;
+}
+
+}  // namespace qorin::fixedwidth

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/store/row.h"
+
+/// The record form of all media files: every field at its full width in Big5, CR LF after each.
+namespace qorin::fixedwidth {
+
+/// Numbers are right-aligned with their point, dates are ROC, flags are T or F.
+/// A control character in a field is refused.
+QByteArray write(const RowSet& rows);
+
+/// One row a line, into a layout of text fields. A short line leaves its last fields blank and text
+/// past the layout is dropped; empty lines and an end-of-file byte are passed over. Bytes that are
+/// not Big5 are refused, naming the line and the field.
+RowSet read(const Table& layout, const QByteArray& bytes);
+
+}  // namespace qorin::fixedwidth

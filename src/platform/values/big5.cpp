@@ -1,0 +1,215 @@
+#include "platform/values/big5.h"
+
+#include <QStringConverter>
+#include <algorithm>
+#include <array>
+
+#include "platform/values/refusal.h"
+
+namespace qorin::big5 {
+namespace {
+
+constexpr const char* kCodePage = "windows-950";
+constexpr quint16 kNotAsked = 0;
+constexpr quint16 kMissing = 0xFFFF;
+constexpr char16_t kFullWidthBlank = 0x3000;
+constexpr char16_t kFullWidthShift = 0xFEE0;
+
+// Big5 lacks the regular full-width forms of these six.
+constexpr QStringView kIrregularHalf = u"\"'[]^`";
+constexpr QStringView kIrregularFull = u"”’〔〕︿‵";
+
+QString convertFrom(QByteArrayView bytes) {
+  static QStringDecoder decoder(kCodePage);
+  if (!decoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
+  decoder.resetState();
+  return decoder.decode(bytes);
+}
+
+// The converter substitutes look-alikes, so only a code that leads back to its character counts.
+quint16 askConverter(QChar character) {
+  static QStringEncoder encoder(kCodePage);
+  if (!encoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
+  if (character.isSurrogate()) return kMissing;
+  encoder.resetState();
+  const QByteArray bytes = encoder.encode(QStringView(&character, 1));
+  if (bytes.size() != 2 || convertFrom(bytes) != character) return kMissing;
+  return quint16(quint8(bytes[0]) << 8 | quint8(bytes[1]));
+}
+
+quint16 codeOf(QChar character) {
+  if (character.unicode() < 0x80) return character.unicode();
+  static std::array<quint16, 0x10000> codes{};
+  quint16& code = codes[character.unicode()];
+  if (code == kNotAsked) code = askConverter(character);
+  return code;
+}
+
+std::optional<QChar> characterOf(QByteArrayView pair) {
+  static std::array<char16_t, 0x10000> characters{};
+  char16_t& character = characters[quint8(pair[0]) << 8 | quint8(pair[1])];
+  if (character == kNotAsked) {
+    const QString text = convertFrom(pair);
+    character = text.size() == 1 && text[0].unicode() >= 0x80 && has(text[0]) ? text[0].unicode() : kMissing;
+  }
+  return character == kMissing ? std::nullopt : std::optional<QChar>(character);
+}
+
+int widthOf(QChar character) { return character.unicode() < 0x80 ? 1 : 2; }
+
+// Characters outside Big5 sort last, among themselves by Unicode, so that the order stays total.
+int rank(QChar character) {
+  const quint16 code = codeOf(character);
+  return code == kMissing ? 0x10000 + character.unicode() : code;
+}
+
+int rankAt(std::string_view utf8, size_t at) {
+  const auto byte = [&](size_t i) { return at + i < utf8.size() ? quint8(utf8[at + i]) : 0; };
+  if (byte(0) < 0x80) return byte(0);
+  if (byte(0) < 0xE0) return rank(QChar((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F)));
+  if (byte(0) < 0xF0) return rank(QChar((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)));
+  return 0x20000;
+}
+
+}  // namespace
+
+bool has(QChar character) { return codeOf(character) != kMissing; }
+
+QString firstMissing(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!has(text[i])) return text.mid(i, text[i].isHighSurrogate() ? 2 : 1).toString();
+  }
+  return {};
+}
+
+int width(QStringView text) {
+  int bytes = 0;
+  for (QChar character : text) bytes += widthOf(character);
+  return bytes;
+}
+
+QString left(const QString& text, int bytes) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    bytes -= widthOf(text[i]);
+    if (bytes < 0) return text.left(i);
+  }
+  return text;
+}
+
+QStringList pieces(QString text, const QList<int>& widths) {
+  QStringList result;
+  for (int bytes : widths) {
+    result << (result.size() + 1 == widths.size() ? text : left(text, bytes));
+    text.remove(0, result.last().size());
+  }
+  return result;
+}
+
+QByteArray encode(QStringView text) {
+  QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+  char* out = bytes.data();
+  for (QChar character : text) {
+    const quint16 code = codeOf(character);
+    if (code == kMissing) throw Refusal("「" + firstMissing(text) + "」不是 Big5 的字, 無法使用");
+    if (code > 0xFF) *out++ = char(code >> 8);
+    *out++ = char(code & 0xFF);
+  }
+  bytes.truncate(out - bytes.constData());
+  return bytes;
+}
+
+std::optional<QString> decode(QByteArrayView bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (quint8(bytes[i]) < 0x80) {
+      text += QLatin1Char(bytes[i]);
+      continue;
+    }
+    const auto character = i + 1 < bytes.size() ? characterOf(bytes.sliced(i, 2)) : std::nullopt;
+    if (!character) return std::nullopt;
+    text += *character;
+    ++i;
+  }
+  return text;
+}
+
+int compare(QStringView a, QStringView b) {
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (x == a.end() || y == b.end()) return int(a.size() - b.size());
+  return rank(*x) - rank(*y);
+}
+
+int compareUtf8(std::string_view a, std::string_view b) {
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (x == a.end() || y == b.end()) return int(a.size()) - int(b.size());
+  size_t at = x - a.begin();
+  while (at > 0 && (a[at] & 0xC0) == 0x80) --at;
+  const int order = rankAt(a, at) - rankAt(b, at);
+  return order != 0 ? order : quint8(*x) - quint8(*y);
+}
+
+QString upper(QString text) {
+  for (QChar& character : text) {
+    if (character >= u'a' && character <= u'z') character = character.toUpper();
+  }
+  return text;
+}
+
+QString fullWidth(QString text) {
+  for (QChar& character : text) {
+    const char16_t code = character.unicode();
+    if (code == u' ') {
+      character = kFullWidthBlank;
+    } else if (code > u' ' && code <= u'~') {
+      const qsizetype irregular = kIrregularHalf.indexOf(character);
+      character = irregular >= 0 ? kIrregularFull[irregular] : QChar(code + kFullWidthShift);
+    }
+  }
+  return text;
+}
+
+QString halfWidth(QString text) {
+  for (QChar& character : text) {
+    const char16_t code = character.unicode();
+    if (code == kFullWidthBlank) {
+      character = u' ';
+    } else if (code > u' ' + kFullWidthShift && code <= u'~' + kFullWidthShift) {
+      character = QChar(code - kFullWidthShift);
+    } else if (const qsizetype irregular = kIrregularFull.indexOf(character); irregular >= 0) {
+      character = kIrregularHalf[irregular];
+    }
+  }
+  return text;
+}
+
+bool isBlank(QStringView text) {
+  return std::ranges::all_of(text, [](QChar c) { return c == u' ' || c == kFullWidthBlank; });
+}
+
+bool hasControl(QStringView text) {
+  return std::ranges::any_of(text, [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+bool isDigits(QStringView text) {
+  return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace qorin::big5
+
+namespace qorin {
+
+QString cfix(const QString& text, int bytes) {
+  QString cut = big5::left(text, bytes);
+  cut.resize(cut.size() + std::max(0, bytes - big5::width(cut)), u' ');
+  return cut;
+}
+
+QString rtrim(QString text) {
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1) == u' ') --end;
+  if (end < text.size()) text.truncate(end);
+  return text;
+}
+
+}  // namespace qorin
