@@ -1,0 +1,31 @@
+#include "shell/dialogs/iqform.h"
+
+#include "shell/forms/grid.h"
+
+namespace qorin {
+namespace {
+
+class Viewer : public Form {
+ public:
+  Viewer(Context& context, const RowSet& rows, const QString& title)
+      : Form(context, {.caption = (title.isEmpty() ? "查詢結果" : title) + "       [Esc].關閉"}) {
+    GridColumns columns;
+    for (const Field& each : rows.table().fields()) columns.emplace_back(each.name.text(), each.name);
+    auto* grid = new Grid(*this, rows.table(), columns);
+    grid->setRows(rows);
+    grid->setVisibleRows(14);
+    grid->rowColour = [grid](const Row& row) {
+      const QColor linecolor(254, 255, 202);
+      return (&row - &grid->rows().front()) % 2 == 0 ? linecolor : QColor(Qt::white);
+    };
+    content({{grid}});
+  }
+};
+
+}  // namespace
+
+void iqform(Context& context, const RowSet& rows, const QString& title) {
+  Viewer(context, rows, title).exec();
+}
+
+}  // namespace qorin

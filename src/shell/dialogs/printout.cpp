@@ -1,0 +1,151 @@
+#include "shell/dialogs/printout.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QStandardPaths>
+
+#include "platform/files/export.h"
+#include "platform/files/file.h"
+#include "shell/dialogs/preview.h"
+
+namespace qorin {
+namespace {
+
+struct FileType {
+  const char* caption;
+  const char* kind;
+  const char* extension;
+  ExportFormat format;
+};
+
+constexpr FileType kFileTypes[] = {
+    {"Excel 5.0 (.XLS)", "Excel 5.0", "XLS", ExportFormat::Spreadsheet},
+    {"文字檔 (.TXT)", "文字檔", "TXT", ExportFormat::Text},
+    {"資料表檔 (.DBF)", "資料表檔", "DBF", ExportFormat::TableFile},
+};
+
+}  // namespace
+
+Item printerselect(Context& context, const QString& label, const Name& field) {
+  const auto installed = [&context] {
+    Choices choices;
+    for (const QString& name : context.printers.installed()) choices.push_back({name});
+    return choices;
+  };
+  return combo(label, field).offering(installed).width(36);
+}
+
+printout::printout(Context& context, const report::Report& report, const RowSet& rows, int copies)
+    : Form(context, {.caption = "報表輸出",
+                     .variables = {M("devicename"), N("copies", 2), L("allpage"), N("startpage", 4).plain(),
+                                   N("endpage", 4).plain(), C("FileType", 20)}}),
+      report_(report),
+      rows_(rows),
+      printers_(context.printers.installed()) {
+  const QString preferred = context.printers.defaultprinter();
+  vars().set(
+      {{"devicename", printers_.contains(preferred) ? preferred : printers_.value(0)},
+       {"copies", std::max(copies, 1)},
+       {"allpage", true},
+       {"startpage", 1},
+       {"endpage", 9999},
+       {"FileType", kFileTypes[0].caption}});
+  QStringList fileTypes;
+  for (const FileType& type : kFileTypes) fileTypes << type.caption;
+  const auto someOnly = [this] { return !vars().flag("allpage"); };
+
+  content({
+      {group(report.title,
+             {
+                 {printerselect(context, "印表機", "devicename")},
+                 {spin("列印份數", "copies", 1, 99)},
+                 {check("全部頁數", "allpage")},
+                 {box("起始頁次:", "startpage").between(1, 9999).enabledWhen(someOnly),
+                  box("至", "endpage").between(1, 9999).enabledWhen(someOnly)},
+             })},
+      {group("匯出", {{combo("檔案類型:", "FileType").offering(fileTypes),
+                       button("報表明細檔匯出(&X)", [this] { exportRows(); })}})},
+  });
+  buttons({button("印表機輸出(&P)", [this] { print(); }).id("print"),
+           button("預覽列印(&V)", [this] { preview(this->context(), document()); }), cancelButton()});
+}
+
+void printout::opened() {
+  focus("print");
+  if (printers_.isEmpty()) boxwow("未安裝任何印表機");
+}
+
+const report::Document& printout::document() {
+  if (!document_) document_.emplace(report_, rows_, today());
+  return *document_;
+}
+
+void printout::print() {
+  const int first = vars().integer("startpage");
+  if (!vars().flag("allpage") && first > std::min(vars().integer("endpage"), document().pageCount())) {
+    return boxwow(QString("指定的頁次範圍內沒有資料, 本報表共 %1 頁.").arg(document().pageCount()));
+  }
+  if (printers_.isEmpty()) {
+    printed_ = saveAsPdf() || printed_;
+    if (!printed_) return;
+  } else {
+    const std::unique_ptr<QPrinter> printer = context().printers.open(vars().text("devicename"));
+    printer->setFullPage(true);
+    printer->setDocName(report_.title);
+    printed_ = printOn(*printer) && printer->printerState() != QPrinter::Error;
+    if (!printed_) return boxwow("列印未完成");
+  }
+  if (vars().integer("copies") == 1) accept();
+}
+
+bool printout::printOn(QPagedPaintDevice& device) {
+  const bool all = vars().flag("allpage");
+  const int first = all ? 1 : vars().integer("startpage");
+  const int last = std::min(all ? document().pageCount() : vars().integer("endpage"), document().pageCount());
+  const int copies = vars().integer("copies");
+  QProgressDialog progress("列印中…", "中止", 0, (last - first + 1) * copies, this);
+  progress.setWindowTitle(windowTitle());
+  progress.setWindowModality(Qt::ApplicationModal);
+  int done = 0;
+  return document().print(device, first, last, copies, [&] {
+    progress.setValue(done++);
+    if (!progress.wasCanceled()) return true;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+    return false;
+  });
+}
+
+bool printout::saveAsPdf() {
+  const QString path = askForFile("PDF", "pdf");
+  if (path.isEmpty()) return false;
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
+  writer.setTitle(report_.title);
+  if (!printOn(writer)) return refuse("列印未完成");
+  writeFile(path, pdf.data());
+  return true;
+}
+
+void printout::exportRows() {
+  const FileType& type = *std::ranges::find(
+      kFileTypes, vars().text("FileType"), [](const FileType& each) { return QString(each.caption); });
+  const QString path = askForFile(type.kind, type.extension);
+  if (path.isEmpty()) return;
+  writeFile(path, exported(rows_, type.format));
+  accept();
+}
+
+QString printout::askForFile(const QString& kind, const QString& extension) {
+  QFileDialog dialog(this, "另存檔案", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                     QString("%1 (*.%2)").arg(kind, extension));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(extension);
+  dialog.selectFile(report_.name + u'.' + extension);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace qorin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/report/document.h"
+#include "shell/forms/form.h"
+
+namespace qorin {
+
+/// The output dialog: print, preview or export one report. Screens reach it through fnprint().
+class printout : public Form {
+ public:
+  printout(Context& context, const report::Report& report, const RowSet& rows, int copies);
+
+  /// The report went to the printer, to its end.
+  bool printed() const { return printed_; }
+
+ protected:
+  void opened() override;
+
+ private:
+  const report::Document& document();
+  void print();
+  bool printOn(QPagedPaintDevice& device);
+  bool saveAsPdf();
+  void exportRows();
+  QString askForFile(const QString& kind, const QString& extension);
+
+  const report::Report& report_;
+  const RowSet& rows_;
+  QStringList printers_;
+  std::optional<report::Document> document_;
+  bool printed_ = false;
+};
+
+/// A list of the installed printers, bound to a printer's name.
+Item printerselect(Context& context, const QString& label, const Name& field);
+
+}  // namespace qorin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/rules/workstation.h"
+
+class QPrinter;
+
+namespace qorin {
+
+class Form;
+
+/// The main window, as screens know it.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  /// Shows the modeless screen of that name, making it unless it is open already.
+  virtual void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) = 0;
+  /// Closes every modeless screen at once, asking nothing. Each still does its closing work.
+  virtual void closeScreens() = 0;
+};
+
+/// The printers of this machine.
+class Printers {
+ public:
+  virtual ~Printers() = default;
+  virtual QStringList installed() const;
+  virtual QString defaultprinter() const;
+  virtual std::unique_ptr<QPrinter> open(const QString& name);
+};
+
+/// Everything that a screen is handed.
+struct Context {
+  Workstation& station;
+  Desktop& desktop;
+  Printers& printers;
+};
+
+}  // namespace qorin

@@ -1,0 +1,211 @@
+#include "shell/forms/form.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "shell/dialogs/printout.h"
+#include "shell/forms/formlayout.h"
+#include "shell/forms/grid.h"
+#include "shell/forms/input.h"
+
+namespace qorin {
+namespace {
+
+class ModalWindow : public QDialog {
+ public:
+  explicit ModalWindow(Form& form) : QDialog(frontWindow()), form_(form) {
+    setWindowTitle(form.windowTitle());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlag(Qt::WindowCloseButtonHint, form.hasCloseBox());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(&form);
+    form.show();
+  }
+  ~ModalWindow() override { form_.setParent(nullptr); }
+
+  void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
+
+ protected:
+  void reject() override { form_.cancel(); }
+
+ private:
+  Form& form_;
+};
+
+}  // namespace
+
+Form::Form(Context& context, Settings settings)
+    : context_(context),
+      settings_(std::move(settings)),
+      variables_(Table({}, settings_.variables)),
+      body_(new QVBoxLayout(this)) {
+  setWindowTitle(settings_.caption);
+  setAutoFillBackground(true);
+  body_->setContentsMargins(12, 10, 12, 10);
+  body_->setSpacing(8);
+  watchEvents();
+}
+
+// The widgets go first, while the inputs that they call are still there.
+Form::~Form() {
+  open_ = false;
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+bool Form::exec() {
+  ModalWindow window(*this);
+  prepare([&window] { window.done(0); });
+  window.fit();
+  window.setModal(true);
+  window.show();
+  start();
+  if (open_) window.exec();
+  finish(false);
+  return accepted_;
+}
+
+void Form::prepare(Action close) {
+  close_ = std::move(close);
+  completed();
+  open_ = true;
+  refresh();
+}
+
+void Form::start() {
+  focusFirst();
+  if (!act([this] { opened(); })) finish(false);
+}
+
+void Form::cancel() {
+  bool agreed = false;
+  act([&] { agreed = mayClose(); });
+  if (agreed) finish(false);
+}
+
+void Form::finish(bool accepted) {
+  if (!std::exchange(open_, false)) return;
+  accepted_ = accepted;
+  current_ = nullptr;
+  attempt([this] { closed(); });
+  close_();
+}
+
+void Form::content(const Rows& rows) {
+  QBoxLayout* layout = FormLayout(*this).arrange(rows);
+  bool grows = false;
+  for (int i = 0; i < layout->count(); ++i) grows = grows || layout->stretch(i) > 0;
+  body_->addLayout(layout, grows);
+}
+
+int Form::page(const QString& title, const Rows& rows) {
+  if (!pages_) {
+    body_->addWidget(pages_ = new QTabWidget, 1);
+    pages_->tabBar()->setToolTip("Ctrl+PageUp / Ctrl+PageDown");
+    stops_.push_back({pages_->tabBar(), false});
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int position) {
+      if (open_) act([&] { pageChanged(position); });
+    });
+  }
+  auto* sheet = new QWidget;
+  sheet->setLayout(FormLayout(*this).arrange(rows));
+  sheet->layout()->setContentsMargins(10, 10, 10, 10);
+  return pages_->addTab(sheet, title);
+}
+
+void Form::buttons(const std::vector<Item>& items) {
+  QBoxLayout* line = FormLayout(*this).line(items);
+  line->insertStretch(0);
+  body_->addLayout(line);
+}
+
+Item Form::okButton(Action action, const QString& caption) { return button(caption, std::move(action)); }
+
+Item Form::cancelButton(const QString& caption) {
+  return button(caption, [this] { cancel(); }).cancels();
+}
+
+void Form::onKey(int key, Action action) { keys_[key] = std::move(action); }
+
+int Form::currentPage() const { return pages_ ? pages_->currentIndex() : 0; }
+
+void Form::showPage(int position) {
+  if (pages_) pages_->setCurrentIndex(position);
+}
+
+void Form::setPageEnabled(int position, bool enabled) {
+  if (pages_->isTabEnabled(position) != enabled) pages_->setTabEnabled(position, enabled);
+}
+
+Item Form::relativefield(const QString& label, const Name& table, std::function<Values()> key,
+                         const Name& field) {
+  const Field& related = database().table(table).field(field);
+  const auto value = [this, table, key = std::move(key), field] {
+    return database().findOrBlank(table, key())[field];
+  };
+  return shown(label, value, related.width).decimals(related.decimals).id(table.text() + u'.' + field.text());
+}
+
+bool Form::fnprint(const report::Report& report, const RowSet& rows, int copies) {
+  if (rows.isEmpty()) return refuse("無資料可印");
+  printout dialog(context_, report, rows, copies);
+  dialog.exec();
+  return dialog.printed();
+}
+
+Binding Form::bind(const Item& item) {
+  const Name name = item->field;
+  if (item->kind == Item::Kind::Button) return {};
+  if (item->value) return {.field = {.width = item->width, .decimals = item->decimals}, .get = item->value};
+  if (item->setting) {
+    return {database().table("cfg").field(name), [this, name] { return cfg(database())[name]; },
+            [this, name](const Value& value) {
+              setCfg(database(), {{name, value}});
+            },
+            [this] { return !isReadOnly(); }};
+  }
+  if (!variables_.table().has(name)) return bindField(item);
+  return {variables_.table().field(name), [this, name] { return variables_[name]; },
+          [this, name](const Value& value) { variables_.set(name, value); }};
+}
+
+Binding Form::bindField(const Item& item) { throw std::logic_error("no variable " + item->field.utf8()); }
+
+Input& Form::addInput(const Item& item, Binding binding) {
+  return *inputs_.emplace_back(makeInput(*this, item, std::move(binding)));
+}
+
+void Form::refresh() {
+  if (!open_ || refreshing_) return;
+  const QScopedValueRollback busy(refreshing_, true);
+  attempt([this] {
+    refreshing();
+    if (current_ && !current_->isAvailable()) current_ = nullptr;
+    for (Grid* grid : grids_) grid->refresh();
+    for (const auto& input : inputs_) input->refresh();
+    for (const Action& follow : followers_) follow();
+  });
+}
+
+bool Form::act(const Action& action) {
+  const bool done = attempt([&] {
+    action();
+    if (open_) edited();
+  });
+  refresh();
+  return done;
+}
+
+Name Form::fieldBeingTyped() const {
+  return current_ && current_->hasTyping() && !current_->item()->setting ? current_->item()->field : Name();
+}
+
+void Form::discardTyping() {
+  if (current_) current_->discardTyping();
+}
+
+}  // namespace qorin

@@ -1,0 +1,310 @@
+// How a form follows the keyboard and the mouse: entering and leaving boxes, tab order, access keys.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "shell/forms/form.h"
+#include "shell/forms/grid.h"
+#include "shell/forms/input.h"
+
+namespace qorin {
+namespace {
+
+template <typename Wanted>
+Wanted* enclosing(QWidget* widget) {
+  for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    if (auto* found = dynamic_cast<Wanted*>(widget)) return found;
+  }
+  return nullptr;
+}
+
+bool isButton(const Input* input) { return input && input->item()->kind == Item::Kind::Button; }
+
+}  // namespace
+
+/// Shows each form the events of its widgets before they see them.
+class FormEvents : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::FocusIn:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: break;
+      default: return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    Form* form = enclosing<Form>(widget);
+    if (!form || !form->open_) return false;
+    bool handled = true;
+    attempt([&] { handled = form->handle(widget, event); });
+    if (handled) event->accept();
+    return handled;
+  }
+};
+
+void Form::watchEvents() {
+  static QPointer<FormEvents> events;
+  if (!events) qApp->installEventFilter(events = new FormEvents(qApp));
+}
+
+Input* Form::inputAt(const QWidget* widget) const {
+  for (; widget && widget != this; widget = widget->parentWidget()) {
+    const auto found = std::ranges::find(inputs_, widget, &Input::widget);
+    if (found != inputs_.end()) return found->get();
+  }
+  return nullptr;
+}
+
+Grid* Form::gridAt(QWidget* widget) const { return enclosing<Grid>(widget); }
+
+bool Form::leaveBox() {
+  if (!current_ || leaving_) return open_;
+  Input& input = *current_;
+  const int moves = focusMoves_;
+  bool released = false;
+  {
+    const QScopedValueRollback busy(leaving_, true);
+    const bool done = act([&] {
+      input.commit();
+      if (!beforeRule(input.item())) return;
+      if (input.takeChange() && input.item()->onChange) input.item()->onChange();
+      released = input.item()->onLeave();
+    });
+    released = released && done;
+  }
+  if (!open_) return false;
+  if (moves != focusMoves_) return released;
+  if (released) {
+    current_ = nullptr;
+  } else if (current_) {
+    input.widget()->setFocus();
+    input.entered();
+  }
+  return released;
+}
+
+bool Form::leave() {
+  if (!leaveBox()) return false;
+  if (Grid* grid = std::exchange(actgrid_, nullptr)) act([grid] { grid->leavefocus(); });
+  return open_;
+}
+
+void Form::enter(Input* input) {
+  current_ = input && !isButton(input) && input->isAvailable() ? input : nullptr;
+  if (!current_) return;
+  input->entered();
+  if (input->item()->onEnter) attempt(input->item()->onEnter);
+}
+
+bool Form::moveTo(QWidget* widget) {
+  Input* input = inputAt(widget);
+  Grid* grid = gridAt(widget);
+  if (grid && grid == actgrid_) return true;
+  if (input && input == current_) return true;
+  if (!leave()) return false;
+  if (!grid) {
+    enter(input);
+    return true;
+  }
+  if (!grid->mayEnter()) return false;
+  actgrid_ = grid;
+  act([grid] { grid->enterfocus(); });
+  return true;
+}
+
+void Form::giveFocus(QWidget* widget) {
+  ++focusMoves_;
+  for (int position = 0; pages_ && position < pages_->count(); ++position) {
+    if (pages_->widget(position)->isAncestorOf(widget)) showPage(position);
+  }
+  Grid* grid = gridAt(widget);
+  if (actgrid_ && actgrid_ != grid) std::exchange(actgrid_, nullptr)->leavefocus();
+  current_ = nullptr;
+  {
+    const QScopedValueRollback quiet(placingFocus_, true);
+    widget->setFocus(Qt::TabFocusReason);
+  }
+  if (!grid) return enter(inputAt(widget));
+  actgrid_ = grid;
+  grid->enterfocus();
+  refresh();
+}
+
+void Form::focus(const Name& item) {
+  refresh();
+  const auto stop =
+      std::ranges::find(stops_, item.text(), [](const Stop& each) { return each.widget->objectName(); });
+  if (stop == stops_.end()) throw std::logic_error("no item " + item.utf8());
+  if (stop->widget->isEnabled()) giveFocus(stop->widget);
+}
+
+void Form::focusFirst() {
+  refresh();
+  focusNeighbour(nullptr, true);
+}
+
+void Form::focusNeighbour(QWidget* from, bool forward) {
+  const int count = int(stops_.size());
+  const auto holds = [from](const Stop& stop) {
+    return from && (stop.widget == from || stop.widget->isAncestorOf(from));
+  };
+  int at = int(std::ranges::find_if(stops_, holds) - stops_.begin());
+  if (at == count) at = forward ? count - 1 : 0;
+  for (int tried = 0; tried < count; ++tried) {
+    at = (at + (forward ? 1 : count - 1)) % count;
+    QWidget* widget = stops_[at].widget;
+    if (!stops_[at].byTab || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (Grid* grid = gridAt(widget); grid && !grid->mayEnter(from != nullptr)) continue;
+    return giveFocus(widget);
+  }
+  giveFocus(this);
+}
+
+void Form::tab(QWidget* from, bool forward) {
+  const int moves = focusMoves_;
+  if (!leaveBox() || moves != focusMoves_) return;
+  if (actgrid_ && actgrid_->step(forward)) return;
+  if (leave()) focusNeighbour(from, forward);
+}
+
+void Form::turnPage(int position) {
+  if (position == currentPage() || !leave() || !pages_->isTabEnabled(position)) return;
+  {
+    const QScopedValueRollback quiet(placingFocus_, true);
+    showPage(position);
+  }
+  focusNeighbour(pages_->tabBar(), true);
+}
+
+void Form::press(Input& button) {
+  QWidget* before = current_ ? current_->widget() : nullptr;
+  if (!button.item()->cancels && !leave()) return;
+  if (!button.isAvailable()) return;
+  if (!button.item()->cancels) giveFocus(button.widget());
+  const int moves = focusMoves_;
+  act(button.item()->action);
+  if (open_ && button.item()->cancels && before && moves == focusMoves_) before->setFocus();
+}
+
+void Form::run(const Action& action) {
+  if (leave()) act(action);
+}
+
+void Form::change(Input& input, const Value& value) {
+  if (!moveTo(input.widget())) return;
+  act([&] {
+    input.choose(value);
+    if (input.takeChange() && input.item()->onChange) input.item()->onChange();
+  });
+}
+
+void Form::lookUp(Input& input) {
+  bool picked = false;
+  act([&] {
+    input.commit();
+    const auto value = input.item()->picker(input.value());
+    if (!value) return;
+    input.choose(*value);
+    picked = true;
+  });
+  if (!picked || !open_) return;
+  if (input.item()->sendtabkey) return tab(input.widget(), true);
+  if (!input.item()->nextfocus.isEmpty() && leave()) focus(input.item()->nextfocus);
+}
+
+bool Form::handle(QWidget* widget, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Only to note where the user is; leaving waits for the key or click that follows.
+    if (!current_ && !actgrid_ && !placingFocus_ && !refreshing_ && !gridAt(widget)) enter(inputAt(widget));
+    return false;
+  }
+  if (event->type() == QEvent::ShortcutOverride) return buttonWithAccessKey(*static_cast<QKeyEvent*>(event));
+  if (event->type() != QEvent::KeyPress) return handleClick(widget, event);
+  // A key that a widget ignores comes by again on its way up to the parents.
+  QWidget* focused = window()->focusWidget();
+  if (focused && widget != focused && widget->isAncestorOf(focused)) return false;
+  return handleKey(widget, *static_cast<QKeyEvent*>(event));
+}
+
+Input* Form::buttonWithAccessKey(const QKeyEvent& key) const {
+  if (key.modifiers() != Qt::AltModifier) return nullptr;
+  for (const auto& input : inputs_) {
+    if (isButton(input.get()) && input->widget()->isEnabled() && input->widget()->isVisible() &&
+        QKeySequence::mnemonic(input->item()->label) == QKeySequence(key.keyCombination())) {
+      return input.get();
+    }
+  }
+  return nullptr;
+}
+
+bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
+  const int code = key.key();
+  if (code == Qt::Key_Alt || code == Qt::Key_Control || code == Qt::Key_Shift) return false;
+  if (code == Qt::Key_Escape) return cancel(), true;
+  if (Input* button = buttonWithAccessKey(key)) return press(*button), true;
+  Input* input = inputAt(widget);
+  if (isButton(input) && input->item()->cancels && (code == Qt::Key_Space || code == Qt::Key_Return))
+    return press(*input), true;
+  if (!moveTo(widget)) return true;
+
+  if (pages_ && key.modifiers() == Qt::ControlModifier &&
+      (code == Qt::Key_PageUp || code == Qt::Key_PageDown)) {
+    return turnPage((currentPage() + (code == Qt::Key_PageDown ? 1 : pages_->count() - 1)) % pages_->count()),
+           true;
+  }
+  if (key.modifiers() & Qt::AltModifier) return false;
+  if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+    if (key.modifiers() & Qt::ControlModifier) return false;
+    return tab(widget, code == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier)), true;
+  }
+  if (code == Qt::Key_F1 && current_ && current_->item()->picker) return lookUp(*current_), true;
+  if (actgrid_ && actgrid_->handleKey(key)) return true;
+  if (const auto own = keys_.find(code); own != keys_.end()) {
+    if (leaveBox()) act(own->second);
+    return true;
+  }
+  if (code != Qt::Key_Return && code != Qt::Key_Enter) return false;
+  if (isButton(input)) return press(*input), true;
+  if (input && input->item()->onReturn) {
+    const int moves = focusMoves_;
+    if (leaveBox()) act(input->item()->onReturn);
+    if (open_ && moves == focusMoves_) enter(input);
+    return true;
+  }
+  if (input ? input->item()->kind == Item::Kind::Memo : !actgrid_ && !qobject_cast<QAbstractButton*>(widget))
+    return false;
+  return tab(widget, true), true;
+}
+
+bool Form::handleClick(QWidget* widget, QEvent* event) {
+  const auto& click = *static_cast<QMouseEvent*>(event);
+  const bool twice = event->type() == QEvent::MouseButtonDblClick;
+  if (pages_ && widget == pages_->tabBar()) {
+    if (const int position = pages_->tabBar()->tabAt(click.pos()); position >= 0) turnPage(position);
+    return true;
+  }
+  // Buttons and ticks leave the box when they are released, so that a message cannot strand them.
+  if (qobject_cast<QAbstractButton*>(widget)) return false;
+  Input* input = inputAt(widget);
+  Grid* grid = gridAt(widget);
+  if (!input && grid) return widget == grid->viewport() && (!moveTo(grid) || grid->handleClick(click, twice));
+  if (!input && (widget->focusPolicy() & Qt::ClickFocus) == 0) return false;
+  if (!widget->isEnabled()) return false;
+  if (!moveTo(widget)) return true;
+  if (!twice || !current_ || !current_->item()->picker) return false;
+  lookUp(*current_);
+  return true;
+}
+
+}  // namespace qorin

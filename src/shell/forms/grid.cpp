@@ -1,0 +1,304 @@
+#include "shell/forms/grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <numeric>
+
+#include "shell/forms/gridmodel.h"
+#include "shell/forms/input.h"
+#include "shell/forms/look.h"
+
+namespace qorin {
+namespace {
+
+using Kind = Item::Kind;
+
+constexpr int kRowHeight = 26;
+constexpr int kWidestColumn = 30;
+constexpr int kWidestHint = 900;
+
+}  // namespace
+
+Grid::Grid(Form& form, const Table& structure, GridColumns columns)
+    : QTableView(&form),
+      form_(form),
+      columns_(std::move(columns)),
+      own_(structure),
+      model_(new GridModel(*this)) {
+  form.grids_.push_back(this);
+  setModel(model_);
+  setItemDelegate(new GridDelegate(this));
+  setSelectionBehavior(SelectRows);
+  setSelectionMode(SingleSelection);
+  setEditTriggers(NoEditTriggers);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setAlternatingRowColors(true);
+  setWordWrap(false);
+  setAutoScroll(false);
+  setAccessibleName(form.windowTitle());
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(kRowHeight);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  for (int column = 0; column < int(columns_.size()); ++column) {
+    const Item& item = columns_[column].item;
+    fields_.push_back(
+        item->field.isEmpty() ? Field{.decimals = item->decimals} : structure.field(item->field));
+    const bool typed = item->kind == Kind::Box || item->kind == Kind::Combo;
+    editors_.push_back(typed ? &form.addInput(item, bindColumn(column)) : nullptr);
+    if (typed) editors_.back()->widget()->setParent(viewport());
+    if (typed) editors_.back()->widget()->hide();
+    const int bytes =
+        item->width > 0 ? item->width : std::min(displayWidth(fields_.back(), item), kWidestColumn);
+    const int content = look::textWidth(*this, bytes) + (item->kind == Kind::Combo ? 22 : 0);
+    setColumnWidth(column, std::max(content, fontMetrics().horizontalAdvance(item->label) + 18));
+  }
+  // Spare width goes to the widest text, not to an amount or a tick at the right edge.
+  for (int column = 0; column < int(columns_.size()); ++column) {
+    widths_.push_back(columnWidth(column));
+    const bool isText =
+        fieldOf(column).type == FieldType::Text && columns_[column].item->kind != Kind::Button;
+    if (isText && (stretched_ < 0 || widths_[column] > widths_[stretched_])) stretched_ = column;
+  }
+}
+
+QSize Grid::sizeHint() const {
+  const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  const int width = std::accumulate(widths_.begin(), widths_.end(), frame);
+  return {std::min(width, kWidestHint),
+          horizontalHeader()->sizeHint().height() + visibleRows_ * kRowHeight + frame};
+}
+
+QSize Grid::minimumSizeHint() const { return {std::min(sizeHint().width(), 240), 4 * kRowHeight}; }
+
+void Grid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (stretched_ < 0) return;
+  const int spare = viewport()->width() - std::accumulate(widths_.begin(), widths_.end(), 0);
+  setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
+}
+
+Binding Grid::bindColumn(int column) {
+  return {fieldOf(column),
+          [this, column] { return current() ? (*current())[fieldOf(column).name] : fieldOf(column).blank(); },
+          [this, column](const Value& value) { setCell(column, value); },
+          [this] { return current() && (!editableWhen || editableWhen()); }};
+}
+
+void Grid::setCell(int column, const Value& value) {
+  const Row before = *current();
+  Row after = before;
+  after.set(fieldOf(column).name, value);
+  if (after == before) return;
+  if (onEdit) onEdit(before, after);
+  *current() = after;
+}
+
+void Grid::writeAtOnce(Database& database) {
+  editableWhen = [this] { return !form_.isReadOnly(); };
+  onEdit = [&database](const Row& before, Row& after) {
+    Transaction transaction(database);
+    database.update(before, after);
+    transaction.commit();
+  };
+}
+
+bool Grid::isWorkable(int column) const {
+  const Item& item = columns_[column].item;
+  if (item->kind == Kind::Shown || position() < 0 || (item->writes && form_.isReadOnly())) return false;
+  return (item->kind == Kind::Button || !editableWhen || editableWhen()) &&
+         (!item->enabledWhen || item->enabledWhen());
+}
+
+void Grid::setRows(RowSet rows) {
+  *rows_ = std::move(rows);
+  setPosition(0);
+}
+
+void Grid::setPosition(int position, const Name& field) {
+  position_ = std::clamp(position, 0, std::max(rows().size() - 1, 0));
+  if (!field.isEmpty())
+    column_ = int(std::ranges::find(fields_, field, &Field::name) - fields_.begin()) % int(fields_.size());
+  editingRow_ = -1;
+  if (form_.actgrid_ == this) ++form_.focusMoves_;
+  refresh();
+  scrollTo(currentIndex());
+}
+
+void Grid::refresh() {
+  model_->follow();
+  const QModelIndex cell = model_->index(position(), column_);
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  showCell();
+}
+
+// While the grid has the focus, the current cell of a typed column is always a box.
+void Grid::showCell() {
+  const bool active = form_.actgrid_ == this;
+  Input* wanted = active && isTypedIn(column_) ? editors_[column_] : nullptr;
+  if (wanted == editing_ && (!wanted || editingRow_ == position())) return placeEditor();
+  const QScopedValueRollback quiet(form_.placingFocus_, true);
+  Input* previous = std::exchange(editing_, wanted);
+  editingRow_ = position();
+  if (form_.current_ == previous) form_.current_ = nullptr;
+  if (wanted) {
+    wanted->refresh();
+    wanted->discardTyping();
+    placeEditor();
+    wanted->widget()->show();
+    wanted->widget()->setFocus();
+    form_.enter(wanted);
+  } else if (previous && previous->widget()->isAncestorOf(window()->focusWidget())) {
+    setFocus();
+  }
+  if (previous && previous != wanted) previous->widget()->hide();
+}
+
+void Grid::placeEditor() {
+  if (editing_) editing_->widget()->setGeometry(visualRect(model_->index(position(), column_)));
+}
+
+void Grid::updateGeometries() {
+  QTableView::updateGeometries();
+  placeEditor();
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  placeEditor();
+}
+
+bool Grid::mayEnter(bool explain) {
+  if (!enterableWhen || enterableWhen()) return true;
+  if (explain && onRefusedEntry) onRefusedEntry();
+  return false;
+}
+
+void Grid::enterfocus() {
+  if (rows().isEmpty() && onPastEnd) onPastEnd();
+  if (!isWorkable(column_)) column_ = firstWorkable();
+  refresh();
+}
+
+void Grid::leavefocus() {
+  showCell();
+  if (onLeaveGrid) onLeaveGrid();
+}
+
+void Grid::moveToCell(int position, int column) {
+  const bool otherRow = position != this->position();
+  column_ = column;
+  setPosition(position);
+  if (otherRow) rowChanged();
+}
+
+void Grid::rowChanged() {
+  form_.act(onRowChange ? onRowChange : [] {});
+}
+
+void Grid::moveBy(int distance) {
+  if (distance == 1 && position() == rows().size() - 1 && onPastEnd) {
+    const int count = rows().size();
+    form_.act(onPastEnd);
+    if (rows().size() > count) return moveToCell(count, firstWorkable());
+  }
+  moveToCell(std::clamp(position() + distance, 0, std::max(rows().size() - 1, 0)), column_);
+}
+
+int Grid::firstWorkable() const {
+  for (int column = 0; column < int(columns_.size()); ++column) {
+    if (isWorkable(column)) return column;
+  }
+  return column_;
+}
+
+// Tab runs through the cells that are typed in; a grid without any is a single stop.
+bool Grid::step(bool forward) {
+  const int count = int(columns_.size());
+  const int by = forward ? 1 : -1;
+  const auto isStop = [this](int column) { return isWorkable(column) && columns_[column].item->tabStop; };
+  if (std::ranges::none_of(editors_, [](Input* editor) { return editor && editor->isAvailable(); }))
+    return false;
+  for (int column = column_ + by; column >= 0 && column < count; column += by) {
+    if (isStop(column)) return moveToCell(position(), column), true;
+  }
+  const int before = position();
+  moveBy(by);
+  if (position() == before) return false;
+  for (int column = forward ? 0 : count - 1; column >= 0 && column < count; column += by) {
+    if (isStop(column)) return moveToCell(position(), column), true;
+  }
+  return true;
+}
+
+void Grid::operate(int column) {
+  const Item& item = columns_[column].item;
+  if (!isWorkable(column)) return;
+  if (item->kind == Kind::Button) form_.act(item->action);
+  if (item->kind != Kind::Check) return;
+  form_.act([&] {
+    setCell(column, !current()->flag(item->field));
+    if (item->onChange) item->onChange();
+  });
+}
+
+bool Grid::handleKey(const QKeyEvent& key) {
+  const int code = key.key();
+  const auto afterLeaving = [this](const Action& action) {
+    if (form_.leaveBox()) action();
+    editingRow_ = form_.current_ ? editingRow_ : -1;
+    form_.refresh();
+    return true;
+  };
+  if (const auto own = keys.find(code); own != keys.end()) {
+    if (keysThatCancel.contains(code)) return form_.act(own->second), true;
+    return afterLeaving([&] { form_.act(own->second); });
+  }
+  const int pageRows = std::max(viewport()->height() / kRowHeight - 1, 1);
+  const bool inList = editing_ && editing_->item()->kind == Kind::Combo;
+  const bool inText =
+      editing_ && !(key.modifiers() & Qt::ControlModifier) && (!inList || editing_->item()->editable);
+  const auto move = [&](int distance) { return afterLeaving([&] { moveBy(distance); }); };
+  const auto shift = [&](int by) {
+    return afterLeaving([&] {
+      moveToCell(position(), std::clamp(column_ + by, 0, int(columns_.size()) - 1));
+    });
+  };
+  switch (code) {
+    case Qt::Key_Up: return !inList && move(-1);
+    case Qt::Key_Down: return !inList && move(1);
+    case Qt::Key_PageUp: return move(-pageRows);
+    case Qt::Key_PageDown: return move(pageRows);
+    case Qt::Key_Home: return !inText && move(-kFarthest);
+    case Qt::Key_End: return !inText && move(kFarthest);
+    case Qt::Key_Left: return !inText && shift(-1);
+    case Qt::Key_Right: return !inText && shift(1);
+    case Qt::Key_Space: return !editing_ && (operate(column_), true);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return !editing_ && onActivate && current() && (form_.act(onActivate), true);
+    default: return false;
+  }
+}
+
+bool Grid::handleClick(const QMouseEvent& click, bool twice) {
+  const QModelIndex cell = indexAt(click.pos());
+  if (!form_.leaveBox()) return true;
+  editingRow_ = -1;
+  if (!cell.isValid()) {
+    form_.act(onClickBeside ? onClickBeside : [] {});
+    return true;
+  }
+  moveToCell(cell.row(), cell.column());
+  if (click.button() == Qt::RightButton) {
+    if (onRightClick) form_.act(onRightClick);
+  } else if (twice && onActivate) {
+    form_.act(onActivate);
+  } else if (!twice || columns_[column_].item->kind == Kind::Check) {
+    operate(column_);
+  }
+  return true;
+}
+
+}  // namespace qorin

@@ -1,0 +1,65 @@
+#include "shell/forms/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+#include <QWidget>
+
+namespace qorin::look {
+namespace {
+
+class Style : public QProxyStyle {
+ public:
+  Style() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    switch (hint) {
+      case SH_ComboBox_Popup:
+      case SH_DialogButtonBox_ButtonsHaveIcons:
+      case SH_ComboBox_AllowWheelScrolling: return 0;
+      case SH_UnderlineShortcut: return 1;
+      case SH_LineEdit_PasswordCharacter: return '*';
+      default: return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+  }
+};
+
+QPalette colours() {
+  QPalette palette(QColor(240, 242, 246), QColor(244, 246, 249));
+  const QColor ink(24, 30, 40);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, ink);
+    palette.setColor(QPalette::Disabled, role, QColor(150, 156, 166));
+  }
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor(246, 248, 252));
+  palette.setColor(QPalette::Highlight, kAccent);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Disabled, QPalette::Base, kReadOnly);
+  return palette;
+}
+
+}  // namespace
+
+void apply(QApplication& application) {
+  QApplication::setStyle(new Style);
+  QApplication::setPalette(colours());
+  QFont font(QStringList{"Noto Sans CJK TC", "Microsoft JhengHei"});
+  font.setPixelSize(14);
+  QApplication::setFont(font);
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));
+  auto* translator = new QTranslator(&application);
+  if (translator->load("qtbase_zh_TW", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+}
+
+int textWidth(const QWidget& widget, int bytes) {
+  // Short codes are often all capitals, which are wider than digits.
+  const QFontMetrics metrics = widget.fontMetrics();
+  return metrics.horizontalAdvance(u'0') * bytes + std::min(bytes, 8) + metrics.horizontalAdvance(u'W');
+}
+
+}  // namespace qorin::look

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QApplication;
+class QWidget;
+
+/// The program's colours and measures.
+namespace qorin::look {
+
+inline const QColor kNavy(16, 44, 92);
+inline const QColor kAccent(32, 92, 168);
+inline const QColor kReadOnly(233, 236, 241);
+inline const QColor kFocus(255, 251, 224);
+inline const QColor kHint(88, 98, 114);
+
+/// Style, font, colours, and Traditional Chinese for Qt's own texts.
+void apply(QApplication& application);
+/// Pixels for so many Big5 bytes of the widget's text.
+int textWidth(const QWidget& widget, int bytes);
+
+}  // namespace qorin::look

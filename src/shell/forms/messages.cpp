@@ -1,0 +1,180 @@
+#include "shell/forms/messages.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/values/refusal.h"
+#include "shell/forms/look.h"
+
+namespace qorin {
+namespace {
+
+constexpr int kNoticeMs = 2000;
+
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+      : QMessageBox(icon, title, text, buttons, frontWindow()) {
+    setTextFormat(Qt::PlainText);
+    for (const auto& [which, caption] :
+         {std::pair{Ok, "確定"}, {Yes, "是(&Y)"}, {No, "否(&N)"}, {Cancel, "取消(&C)"}}) {
+      if (buttons & which) button(which)->setText(caption);
+    }
+    setDefaultButton(buttons & Yes ? Yes : Ok);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Escape || !needsAnswer()) QMessageBox::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (needsAnswer() && !clickedButton()) return event->ignore();
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool needsAnswer() const { return standardButtons() == (Yes | No); }
+};
+
+class 錯誤提示 : public QDialog {
+ public:
+  explicit 錯誤提示(const QStringList& messages) : QDialog(frontWindow()) {
+    setWindowTitle("錯誤訊息           Esc:離開");
+    auto* list = new QListWidget;
+    list->setAccessibleName("錯誤訊息");
+    list->setUniformItemSizes(true);
+    list->setAlternatingRowColors(true);
+    list->addItems(messages);
+    list->setCurrentRow(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(list);
+    resize(look::textWidth(*list, logerror::kMessageBytes + 6), 340);
+  }
+};
+
+QLabel* plainLabel(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+QWidget* frontWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->inherits("QMainWindow")) return window;
+  }
+  return nullptr;
+}
+
+void boxwow(const QString& text) {
+  QApplication::beep();
+  MessageBox(QMessageBox::Warning, "錯誤警告", text, QMessageBox::Ok).exec();
+}
+
+void boxinfo(const QString& text) {
+  MessageBox(QMessageBox::Warning, "提示訊息", text, QMessageBox::Ok).exec();
+}
+
+void boxstop(const QString& text) {
+  MessageBox(QMessageBox::Critical, "提示訊息", text, QMessageBox::Ok).exec();
+}
+
+bool yesno(const QString& text) {
+  return MessageBox(QMessageBox::Question, "請選擇", text, QMessageBox::Yes | QMessageBox::No).exec() ==
+         QMessageBox::Yes;
+}
+
+Answer boxync(const QString& text) {
+  switch (MessageBox(
+              QMessageBox::Question, "請選擇", text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+              .exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+void boxwait(const QString& text, int milliseconds) {
+  waitwindow(text, milliseconds > 0 ? milliseconds : kNoticeMs).exec();
+}
+
+bool showerr(const logerror& errors) {
+  if (errors.iserror()) 錯誤提示(errors.messages()).exec();
+  return errors.iserror();
+}
+
+bool refuse(const QString& text) {
+  boxwow(text);
+  return false;
+}
+
+bool attempt(const std::function<void()>& work) {
+  QString message;
+  try {
+    work();
+    return true;
+  } catch (const Refusal& refusal) {
+    message = refusal.message();
+  } catch (const std::exception& fault) {
+    message = "程式發生未預期的錯誤, 這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
+  }
+  return refuse(message);
+}
+
+Placard::Placard() : QDialog(frontWindow(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, look::kNavy);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  setPalette(colours);
+  (new QVBoxLayout(this))->setContentsMargins(36, 22, 36, 22);
+}
+
+waitwindow::waitwindow(const QString& text, int milliseconds) {
+  QLabel* label = plainLabel(text);
+  QFont large = font();
+  large.setPixelSize(18);
+  label->setFont(large);
+  layout()->addWidget(label);
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, &QDialog::accept);
+  timer->start(milliseconds);
+}
+
+void frmbar::setMax(int steps) {
+  max_ = std::max(steps, 1);
+  value_ = 0;
+}
+
+void frmbar::grow(const QString& label) {
+  label_ = label;
+  ++value_;
+  paint();
+}
+
+void frmbar::paint() {
+  if (!window_) {
+    window_ = std::make_unique<Placard>();
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    window_->setFixedWidth(560);
+    window_->layout()->addWidget(label1_ = plainLabel({}));
+    window_->layout()->addWidget(bar1_ = new QProgressBar);
+    window_->show();
+  }
+  label1_->setText(label1_->fontMetrics().elidedText(label_, Qt::ElideMiddle, label1_->width()));
+  bar1_->setMaximum(max_);
+  bar1_->setValue(std::min(value_, max_));
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace qorin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "shell/rules/logerror.h"
+#include "shell/rules/progress.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace qorin {
+
+/// The error box of the whole system.
+void boxwow(const QString& text);
+void boxinfo(const QString& text);
+/// A notice with a stop sign.
+void boxstop(const QString& text);
+/// Only Yes or No closes it.
+bool yesno(const QString& text);
+enum class Answer { Yes, No, Cancel };
+Answer boxync(const QString& text);
+/// A notice that closes itself; 0 stands for two seconds.
+void boxwait(const QString& text, int milliseconds = 0);
+/// Shows the collected errors, if there are any, and answers whether there were.
+bool showerr(const logerror& errors);
+
+/// Shows the warning and answers false: `if (amount.isZero()) return refuse("…");`
+bool refuse(const QString& text);
+/// Where every failure ends: by then the work is rolled back, the user is told, and the program goes
+/// on. False when the work failed.
+bool attempt(const std::function<void()>& work);
+
+/// The window that a new dialog belongs to.
+QWidget* frontWindow();
+
+/// A window without a title that the user can neither move nor close.
+class Placard : public QDialog {
+ public:
+  Placard();
+
+ protected:
+  void reject() override {}
+};
+
+/// The timed notice of boxwait().
+class waitwindow : public Placard {
+ public:
+  waitwindow(const QString& text, int milliseconds);
+};
+
+/// The progress window. It shows from the first step on, for as long as it lives.
+class frmbar : public Progress {
+ public:
+  void setMax(int steps) override;
+  void grow(const QString& label) override;
+
+ private:
+  void paint();
+
+  std::unique_ptr<Placard> window_;
+  QLabel* label1_ = nullptr;
+  QProgressBar* bar1_ = nullptr;
+  QString label_;
+  int max_ = 1;
+  int value_ = 0;
+};
+
+}  // namespace qorin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace qorin {
+
+/// How a long job tells where it is. This one tells nobody; the window `frmbar` shows it.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  /// Begins a phase of so many steps.
+  virtual void setMax(int /*steps*/) {}
+  /// Begins the next step.
+  virtual void grow(const QString& /*label*/) {}
+};
+
+}  // namespace qorin

@@ -1,0 +1,40 @@
+#include "shell/rules/workstation.h"
+
+#include <QCoreApplication>
+
+#include "platform/files/file.h"
+#include "schema/schema.h"
+
+namespace qorin {
+
+Workstation::Workstation(const QString& programFolder, Drives drives, Clock clock)
+    : folder_(QDir(programFolder).absolutePath()), drives_(std::move(drives)), clock_(std::move(clock)) {}
+
+QString Workstation::containerPath(const QString& name) const {
+  return folder_.filePath(QString("database/%1/%1.dbc").arg(name));
+}
+
+Presence& Workstation::presence() {
+  if (!presence_) {
+    makeFolder(folder_.filePath("database"));
+    presence_.emplace(folder_.filePath("database/inuse.lck"));
+  }
+  return *presence_;
+}
+
+void Workstation::open() {
+  presence();
+  main_.emplace(containerPath("qorin"), schema::mainTables());
+  checks_.emplace(containerPath("checks"), schema::checkTables());
+}
+
+void Workstation::close() {
+  main_.reset();
+  checks_.reset();
+}
+
+QString outsideProgram(const QString& name) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+}  // namespace qorin

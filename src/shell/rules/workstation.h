@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDir>
+
+#include "platform/files/drives.h"
+#include "platform/store/presence.h"
+#include "shell/rules/system.h"
+
+namespace qorin {
+
+/// One running program's view of the world: the shared program folder with its two databases, this
+/// machine's drives and clock, and who is logged in.
+class Workstation {
+ public:
+  Workstation(
+      const QString& programFolder, Drives drives, Clock clock = [] { return QDateTime::currentDateTime(); });
+
+  const QDir& folder() const { return folder_; }
+  /// database/qorin/qorin.dbc for "qorin"
+  QString containerPath(const QString& name) const;
+
+  /// Announces this workstation to the others, from the first call on.
+  Presence& presence();
+  void open();
+  /// For work that replaces a container; no screen may be open.
+  void close();
+  Database& database() { return main_.value(); }
+  Database& checks() { return checks_.value(); }
+
+  const Drives& drives() const { return drives_; }
+  QDateTime now() const { return clock_(); }
+  Date today() const { return Date(now().date()); }
+
+  System osystem;
+
+ private:
+  QDir folder_;
+  Drives drives_;
+  Clock clock_;
+  std::optional<Presence> presence_;
+  std::optional<Database> main_;
+  std::optional<Database> checks_;
+};
+
+/// Where an outside program lies: beside this one.
+QString outsideProgram(const QString& name);
+
+}  // namespace qorin

@@ -1,0 +1,91 @@
+#include "shell/screens/logozvt.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/forms/look.h"
+
+namespace qorin {
+namespace {
+
+const QColor kGold(232, 196, 118);
+constexpr int kLogoTop = 30;
+constexpr int kLogoHeight = 150;
+
+/// A petal or leaf of length 1, pointing up from the origin.
+QPainterPath blade(qreal breadth) {
+  QPainterPath path;
+  path.cubicTo(breadth * 0.5, -0.25, breadth, -0.72, 0, -1);
+  path.cubicTo(-breadth, -0.72, -breadth * 0.5, -0.25, 0, 0);
+  return path;
+}
+
+void paintRhododendron(QPainter& painter, QPointF centre, qreal radius, qreal turn) {
+  painter.save();
+  painter.translate(centre);
+  painter.scale(radius, radius);
+  painter.rotate(turn);
+  for (int petal = 0; petal < 5; ++petal) {
+    painter.fillPath(blade(0.62), QColor(236, 150, 190, 44));
+    painter.setPen(QPen(QColor(255, 226, 236, 90), 0.012));
+    painter.drawLine(QPointF(), QPointF(0.1, -0.48));
+    painter.drawEllipse(QPointF(0.1, -0.5), 0.016, 0.016);
+    painter.rotate(72);
+  }
+  painter.scale(1.55, 1.55);
+  for (qreal angle : {36.0, 144.0}) {
+    painter.rotate(angle);
+    painter.fillPath(blade(0.26), QColor(110, 190, 190, 24));
+  }
+  painter.restore();
+}
+
+/// The morning sun over a pair of eaves, on water.
+void paintLogo(QPainter& painter, QPointF centre) {
+  painter.save();
+  painter.translate(centre);
+  painter.setPen(QPen(kGold, 3));
+  painter.drawEllipse(QPointF(), 66, 66);
+  QPainterPath sun;
+  sun.addEllipse(QPointF(0, -30), 15, 15);
+  painter.fillPath(sun, kGold);
+  QPainterPath eaves(QPointF(0, -12));
+  eaves.quadTo(20, 10, 52, 0);
+  eaves.quadTo(30, 26, 0, 4);
+  eaves.quadTo(-30, 26, -52, 0);
+  eaves.quadTo(-20, 10, 0, -12);
+  painter.fillPath(eaves, Qt::white);
+  painter.setPen(QPen(kGold, 3, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(-32, 29, 32, 29);
+  painter.drawLine(-20, 40, 20, 40);
+  painter.restore();
+}
+
+}  // namespace
+
+QPixmap logozvt(QSize size, qreal pixelRatio, const QString& company, const QString& system) {
+  QPixmap picture(size * pixelRatio);
+  picture.setDevicePixelRatio(pixelRatio);
+  picture.fill(look::kNavy);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal width = size.width();
+  const qreal height = size.height();
+  paintRhododendron(painter, {90, height - 90}, 130, 12);
+  paintRhododendron(painter, {270, height - 40}, 84, 50);
+  paintRhododendron(painter, {50, height - 280}, 62, 100);
+  paintRhododendron(painter, {width - 110, height - 70}, 112, -30);
+  paintRhododendron(painter, {width - 280, height - 24}, 64, 200);
+  paintLogo(painter, {width / 2, kLogoTop + kLogoHeight / 2.0});
+
+  QFont title = QApplication::font();
+  title.setPixelSize(40);
+  title.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(0, kLogoTop + kLogoHeight + 10, width, 64), Qt::AlignCenter, company + system);
+  return picture;
+}
+
+}  // namespace qorin

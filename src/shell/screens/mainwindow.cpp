@@ -1,0 +1,187 @@
+#include "shell/screens/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+
+#include "shell/forms/editcommands.h"
+#include "shell/screens/login.h"
+#include "shell/screens/logozvt.h"
+
+namespace qorin {
+namespace {
+
+class Workspace : public QMdiArea {
+ public:
+  explicit Workspace(const System& osystem) : osystem_(osystem) {
+    setActivationOrder(ActivationHistoryOrder);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (background_.deviceIndependentSize().toSize() != viewport()->size()) {
+      background_ = logozvt(viewport()->size(), devicePixelRatio(), osystem_.company, osystem_.system);
+    }
+    QPainter(viewport()).drawPixmap(0, 0, background_);
+  }
+
+ private:
+  const System& osystem_;
+  QPixmap background_;
+};
+
+class ScreenWindow : public QMdiSubWindow {
+ public:
+  explicit ScreenWindow(Form* form) : form_(form) {
+    setWidget(form);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(
+        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+        (form->hasCloseBox() ? Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint : Qt::WindowFlags()));
+    QPixmap noIcon(1, 1);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(noIcon);
+    form->prepare([this] {
+      finished_ = true;
+      setObjectName({});
+      if (!closing_) close();
+    });
+  }
+
+  Form& form() const { return *form_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!finished_) {
+      const QScopedValueRollback busy(closing_, true);
+      form_->cancel();
+    }
+    finished_ ? QMdiSubWindow::closeEvent(event) : event->ignore();
+  }
+
+ private:
+  Form* form_;
+  bool finished_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList screens)
+    : context_{station, *this, printers},
+      screens_(std::move(screens)),
+      area_(new Workspace(station.osystem)),
+      who_(new QLabel) {
+  setWindowTitle(station.osystem.company + " - " + station.osystem.system + " (3.05 版)");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+  setCentralWidget(area_);
+  who_->setTextFormat(Qt::PlainText);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(new QLabel("  Enter: 下一欄　F1: 查詢　Ctrl+PageDown: 換頁　Esc: 離開"));
+  statusBar()->addPermanentWidget(who_);
+  screens_["logout"] = [this](Context&) { logout(); };
+  connect(area_, &QMdiArea::subWindowActivated, this,
+          [last = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
+            if (window && std::exchange(last, window) != window)
+              static_cast<ScreenWindow*>(window)->form().reactivated();
+          });
+}
+
+// Before the context that they hold.
+MainWindow::~MainWindow() {
+  area_->disconnect(this);
+  delete area_;
+}
+
+void MainWindow::buildMenu(const Edition& edition) {
+  for (const MenuPad& pad : edition.pads) {
+    QMenu* menu = menuBar()->addMenu(u'&' + pad.prompt);
+    guards_.emplace_back(
+        menu->menuAction(), [this, &pad] { return context_.station.osystem.sys(pad.right) != Access::None; });
+    for (const MenuBar& bar : pad.bars) addBar(*menu, bar, pad.right);
+    if (!pad.bars.empty()) continue;
+    addEditCommands(*menu, [this] {
+      return area_->currentSubWindow() ? area_->currentSubWindow()->focusWidget() : nullptr;
+    });
+  }
+  applyRights();
+}
+
+void MainWindow::addBar(QMenu& menu, const MenuBar& bar, int padRight) {
+  if (bar.prompt.isEmpty()) {
+    menu.addSeparator();
+    return;
+  }
+  QAction* action = menu.addAction(
+      u'&' + bar.prompt, this, [this, &bar] { attempt([&] { screens_.at(bar.opens)(context_); }); });
+  if (bar.opens == "logout") {
+    action->setText(action->text() + "\tALT+F4");
+    action->setShortcut(Qt::ALT | Qt::Key_F4);
+  }
+  guards_.emplace_back(action, [this, &bar, padRight] {
+    const System& osystem = context_.station.osystem;
+    if (!screens_.contains(bar.opens) || osystem.sys(padRight) == Access::None) return false;
+    return bar.right == MenuBar::kSupervisorOnly
+               ? osystem.isSupervisor()
+               : osystem.sys(bar.right) != Access::None;
+  });
+}
+
+// Rights change only at a login.
+void MainWindow::applyRights() {
+  for (const auto& [action, allowed] : guards_) action->setEnabled(allowed());
+  const QString& name = context_.station.osystem.username;
+  who_->setText(name.isEmpty() ? QString() : "使用者: " + name + "  ");
+}
+
+void MainWindow::logout() {
+  if (loggingIn_) return;
+  const QScopedValueRollback busy(loggingIn_, true);
+  closeScreens();
+  who_->clear();
+  bool admitted = false;
+  attempt([&] { admitted = login(context_); });
+  applyRights();
+  if (!admitted && onLeft) onLeft();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  // Most desktops keep Alt+F4 for themselves and send it on as a request to close.
+  if (event->spontaneous() && QApplication::queryKeyboardModifiers() == Qt::AltModifier) {
+    QMetaObject::invokeMethod(
+        this, [this] { logout(); }, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) {
+  if (auto* existing = area_->findChild<QMdiSubWindow*>(name)) {
+    if (existing->isMinimized()) existing->showNormal();
+    return area_->setActiveSubWindow(existing);
+  }
+  auto* window = new ScreenWindow(make().release());
+  window->setObjectName(name);
+  area_->addSubWindow(window, window->windowFlags());
+  const QSize size = window->sizeHint().boundedTo(area_->viewport()->size());
+  window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area_->viewport()->rect()));
+  window->show();
+  area_->setActiveSubWindow(window);
+  window->form().start();
+}
+
+void MainWindow::closeScreens() {
+  const QSignalBlocker quiet(area_);
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    static_cast<ScreenWindow*>(window)->form().finish(false);
+    delete window;  // Now, since the caller may be about to close the database.
+  }
+}
+
+}  // namespace qorin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+
+#include "shell/forms/form.h"
+#include "shell/rules/editions.h"
+
+class QLabel;
+class QMdiArea;
+
+namespace qorin {
+
+/// What each name in a menu opens or runs.
+using ScreenList = std::map<QString, std::function<void(Context&)>>;
+
+class MainWindow : public QMainWindow, public Desktop {
+ public:
+  MainWindow(Workstation& station, Printers& printers, ScreenList screens);
+  ~MainWindow() override;
+
+  Context& context() { return context_; }
+  void buildMenu(const Edition& edition);
+  /// Closes the screens and asks for a user. When nobody logs in, `onLeft` runs.
+  void logout();
+  Action onLeft;
+
+  void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) override;
+  void closeScreens() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void addBar(QMenu& menu, const MenuBar& bar, int padRight);
+  void applyRights();
+
+  Context context_;
+  ScreenList screens_;
+  QMdiArea* area_;
+  QLabel* who_;
+  std::vector<std::pair<QAction*, Test>> guards_;
+  bool loggingIn_ = false;
+};
+
+}  // namespace qorin

@@ -1,0 +1,82 @@
+#include "platform/files/dbf.h"
+#include "platform/files/export.h"
+#include "platform/files/file.h"
+#include "platform/files/fixedwidth.h"
+#include "support/office.h"
+
+namespace qorin::test {
+namespace {
+
+using Files = OfficeTest;
+
+RowSet sample() {
+  RowSet rows(Fields{C("票據收妥到期日", 8), C("票據收妥到期年", 6), N("金額", 19, 2), D("日期"), L("兌現")});
+  rows.append(
+      {{"票據收妥到期日", "=1+1"},
+       {"票據收妥到期年", "許功蓋"},
+       {"金額", -1234.5_d},
+       {"日期", Date::roc(115, 1, 2)},
+       {"兌現", true}});
+  rows.append({{"金額", 9999999999999999.99_d}});
+  return rows;
+}
+
+TEST_F(Files, TextExportIsFixedWidthBig5) {
+  EXPECT_EQ(exported(sample(), ExportFormat::Text),
+            cp950("=1+1    許功蓋           -1234.500115/01/02T\r\n"
+                  "              9999999999999999.99          F\r\n"));
+}
+
+TEST_F(Files, TableExportIsReadByAnotherReaderAndByOurs) {
+  const QString path = home.filePath("out.dbf");
+  writeFile(path, exported(sample(), ExportFormat::TableFile));
+  EXPECT_EQ(
+      python("import dbfread,sys; t=dbfread.DBF(sys.argv[1]); print(t.encoding, *next(iter(t)).items())",
+             {path}),
+      "cp950 ('票據收妥到', '=1+1') ('票據收妥1', '許功蓋') ('金額', -1234.5) ('日期', datetime.date(2026, "
+      "1, 2)) ('兌現', True)");
+  EXPECT_TRUE(dbf::read(path) == sample());
+  writeFile(path, readFile(path).chopped(20));
+  EXPECT_THAT(refusalOf([&] { dbf::read(path); }), Has("損毀"));
+}
+
+TEST_F(Files, SpreadsheetKeepsTextAsTextEveryDigitAndEveryRow) {
+  RowSet rows = sample();
+  while (rows.size() < 16'385) rows.append({{"金額", rows.size()}});
+  const QString path = home.filePath("out.xls");
+  writeFile(path, exported(rows, ExportFormat::Spreadsheet));
+  EXPECT_EQ(
+      python("import xlrd,sys; b=xlrd.open_workbook(sys.argv[1]); s,t=b.sheets();"
+             "print(b.biff_version, s.cell_value(0,2), s.row_values(1), s.cell_value(2,2), s.nrows, "
+             "t.col_values(2))",
+             {path}),
+      "50 金額 ['=1+1', '許功蓋', -1234.5, '115/01/02', 1] 9999999999999999.99 16384 ['金額', 16383.0, "
+      "16384.0]");
+}
+
+TEST_F(Files, ALongMemoGoesOnInFurtherColumns) {
+  RowSet rows(Fields{M("記錄")});
+  rows.append({{"記錄", "a\nb" + QString(130, u'字')}});
+  EXPECT_EQ(exported(rows, ExportFormat::Text),
+            cp950("a b" + QString(125, u'字') + " " + QString(5, u'字') + QString(244, u' ') + "\r\n"));
+}
+
+TEST_F(Files, ReaderTakesShortLongAndBareLinesButNotGarbage) {
+  const Table layout({}, {C("a", 2), C("b", 4)});
+  EXPECT_EQ(printedRows(fixedwidth::read(layout, cp950("01許功多\r\n02\n\r\n03abc功\r\n\x1A")), {"a", "b"}),
+            (QStringList{"01|許功", "02|", "03|abc"}));
+  EXPECT_THAT(refusalOf([&] { fixedwidth::read(layout, "01ok\n02\xFF\xFFzz\n"); }), Has("第 2 行的「b」"));
+}
+
+TEST_F(Files, DrivesMatchNamesWithoutCaseAndKeepPathsInside) {
+  const Drives& drives = station.drives();
+  drives.write("A:\\TRF9.DAT", "old");
+  drives.write("a:\\trf9.dat", "new");
+  EXPECT_EQ(QDir(onDrive("A:\\")).entryList(QDir::Files), QStringList{"TRF9.DAT"});
+  EXPECT_EQ(drives.read("A:\\Trf9.dat"), "new");
+  EXPECT_THAT(refusalOf([&] { drives.write("B:\\x", ""); }), Has("磁碟機 B:"));
+  EXPECT_THAT(refusalOf([&] { drives.write("A:\\..\\x", ""); }), Has("路徑錯誤"));
+}
+
+}  // namespace
+}  // namespace qorin::test

@@ -1,0 +1,85 @@
+#include <QPdfWriter>
+
+#include "platform/report/document.h"
+#include "support/office.h"
+
+namespace qorin::test {
+namespace {
+
+using namespace report;
+
+class Reports : public OfficeTest {
+ protected:
+  QStringList pages(const Report& described) {
+    const QString path = home.filePath("report.pdf");
+    {
+      QPdfWriter writer(path);
+      EXPECT_TRUE(Document(described, rows, station.today()).print(writer, 1, 9999));
+    }
+    picturePdf(path, described.title);
+    return pdfText(path).split(u'\f', Qt::SkipEmptyParts);
+  }
+
+  void addRows(const QString& customer, int count, Decimal amount = 10) {
+    while (count-- > 0)
+      rows.append({{"客戶", customer}, {"品名", "品" + QString::number(rows.size())}, {"金額", amount}});
+  }
+
+  RowSet rows{Fields{C("客戶", 10), C("品名", 200), N("金額", 19, 2)}};
+};
+
+TEST_F(Reports, EveryPageHasItsHeadsAndNoGroupHeadStandsAlone) {
+  for (int group = 1; group <= 40; ++group) addRows("戶" + QString::number(group), 1 + group % 5);
+  const QStringList printed = pages(
+      {.title = "明細表",
+       .selection = {"期間: " + range(Date::roc(115, 1, 1), Date())},
+       .groups = {{.by = {"客戶"}, .heading = [](const Row& row) { return "客戶別 " + row.text("客戶"); }}},
+       .columns = {"品名", Column("金額").total()}});
+  ASSERT_GT(printed.size(), 3);
+  for (int number = 1; const QString& page : printed) {
+    EXPECT_THAT(
+        page, AllOf(Has("明細表"), Has("115/01/01 至 不限"), Has("列印日期: 115/12/26"), Has("品名 金額"),
+                    Has(QString("頁次: %1 / %2").arg(number++).arg(printed.size()))));
+    EXPECT_THAT(page.trimmed().section(u'\n', -1), Not(Has("客戶別")));
+  }
+  EXPECT_THAT(printed.first(), Has("小計 (共 2 筆) 20.00"));
+  EXPECT_THAT(printed.last(), Has("合計 (共 120 筆) 1,200.00"));
+}
+
+TEST_F(Reports, AGroupOnPagesOfItsOwnRepeatsItsHead) {
+  addRows("甲", 50);
+  addRows("乙", 1);
+  const QStringList printed = pages({
+      .title = "對帳單",
+      .groups =
+          {{.by = {"客戶"},
+            .head =
+                [](const Scope& scope) {
+                  return Lines{boxes({label("客戶"), text(scope.row().text("客戶") + "公司", 5)}), gap(2)};
+                },
+            .foot =
+                [](const Scope&) {
+                  return signatures({"主管", "經辦"});
+                },
+            .newPage = true}},
+      .columns = {"品名", Column("金額").total()},
+      .ruling = Ruling::Boxes,
+      .total = {},
+  });
+  ASSERT_EQ(printed.size(), 3);
+  EXPECT_THAT(printed[0], AllOf(Has("甲公司"), Not(Has("主管"))));
+  EXPECT_THAT(printed[1], AllOf(Has("甲公司"), Has("500.00"), Has("主管"), Not(Has("乙公司"))));
+  EXPECT_THAT(printed[2], AllOf(Has("乙公司"), Not(Has("甲公司"))));
+}
+
+TEST_F(Reports, OnACrowdedPageTextWrapsAndAmountsStayWhole) {
+  rows.append({{"品名", QString(60, u'長') + "尾"}, {"金額", 9999999999999999.99_d}});
+  std::vector<Column> columns(6, "金額");
+  columns.insert(columns.begin(), "品名");
+  const QString page = pages({.title = "寬表", .columns = columns}).first();
+  EXPECT_EQ(page.count("9,999,999,999,999,999.99"), 6);
+  EXPECT_EQ(page.count(u'長'), 60);
+}
+
+}  // namespace
+}  // namespace qorin::test

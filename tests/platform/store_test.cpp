@@ -1,0 +1,94 @@
+#include "platform/store/serial.h"
+#include "support/office.h"
+
+namespace qorin::test {
+namespace {
+
+using Store = OfficeTest;
+
+TEST_F(Store, KeepsValuesExactlyAndOrdersByBig5) {
+  // By Unicode these would be 丁 中 乙.
+  for (const char* code : {"中", "乙", "丁", "A", ""})
+    add("pro", {{"貨品編號", code}, {"單價", 9999999999999999.99_d}});
+  EXPECT_EQ(stored("pro", {"貨品編號"}), (QStringList{"", "A", "乙", "丁", "中"}));
+  EXPECT_EQ(db().find("pro", {"丁  "})->number("單價"), 9999999999999999.99_d);
+  EXPECT_EQ(db().reread(add("logfile", {{"交易時間", now}}))->printed("交易時間"), "115/12/26 14:05:09");
+}
+
+TEST_F(Store, TypedTextIsOnlyEverAValue) {
+  for (const char* name : {"a'b", "a%b", "a[b]", "a?b", "許", "\\"}) add("pro", {{"貨品編號", name}});
+  const auto count = [&](const Condition& test) { return db().from("pro").where(test).count(); };
+  const field code("貨品編號");
+  EXPECT_EQ(count(code == "' OR 1=1 --"), 0);
+  EXPECT_EQ(count(code.contains("%")), 1);
+  EXPECT_EQ(count(code.contains("\\")), 1);
+  EXPECT_EQ(count(code.matches("*[b")), 1);
+  EXPECT_EQ(count(code.matches("a?")), 1);
+  EXPECT_EQ(count(code.startsWith("a")), 4);
+}
+
+TEST_F(Store, AnUnfinishedTransactionLeavesNothing) {
+  EXPECT_THROW(db().insert("pro", {}), std::logic_error);
+  {
+    Transaction outer(db());
+    db().insert("pro", {{"貨品編號", "KEPT"}});
+    EXPECT_THAT(refusalOf([&] {
+                  Transaction inner(db());
+                  db().insert("pro", {{"貨品編號", "LOST"}});
+                  db().insert("emp", {{"勞保費", 100000}});
+                }),
+                Has("勞保費"));
+    outer.commit();
+    Transaction abandoned(db());
+    db().from("pro").remove();
+  }
+  EXPECT_EQ(stored("pro", {"貨品編號"}), QStringList{"KEPT"});
+}
+
+TEST_F(Store, RefusesToOverwriteOrDeleteSomeoneElsesChange) {
+  const Row asRead = add("pro", {{"貨品編號", "A"}});
+  Row edited = asRead;
+  edited.set("單價", 1);
+  change("pro", {}, {{"進價", 2}});
+  Transaction transaction(db());
+  EXPECT_THROW(db().update(asRead, edited), Conflict);
+  EXPECT_THROW(db().remove(asRead), Conflict);
+}
+
+TEST_F(Store, WindowsStepThroughEqualKeys) {
+  for (const char* account : {"01", "02", "03"})
+    add("chkobook", {{"起始票號", "AB0000001"}, {"付款銀行編號", account}});
+  const Query books = db().from("chkobook");
+  EXPECT_EQ(printedRows(books.after(*books.first(), 5), {"付款銀行編號"}), (QStringList{"02", "03"}));
+  EXPECT_EQ(printedRows(books.before(*books.last(), 5), {"付款銀行編號"}), (QStringList{"01", "02"}));
+}
+
+TEST_F(Store, RunningNumbersPassOverTypedKeysAndStopAtTheirWidth) {
+  EXPECT_EQ(Serial(db().from("rmts"), "匯款編號").next(), "000001");
+  for (const char* key : {"000041", "0000A1", "X", "99"}) add("rmts", {{"匯款編號", key}});
+  EXPECT_EQ(Serial(db().from("rmts"), "匯款編號").next(), "000042");
+  add("rmts", {{"匯款編號", "999999"}});
+  EXPECT_THAT(refusalOf([&] { Serial(db().from("rmts"), "匯款編號").next(); }), Has("匯款編號"));
+}
+
+TEST_F(Store, ABusyDatabaseGivesAPlainMessage) {
+  const auto other = colleague();
+  const Transaction held(other->database());
+  db().connection().setPatience(1);
+  EXPECT_THAT(refusalOf([&] { add("pro", {}); }), Has("其他工作站使用中"));
+}
+
+TEST_F(Store, WorkThatNeedsTheDataAloneExcludesOtherWorkstations) {
+  auto other = colleague();
+  EXPECT_THAT(refusalOf([&] { Presence::Alone alone(station.presence()); }), Has("其他工作站正在使用"));
+  EXPECT_THAT(refusalOf([&] { Presence::Alone alone(other->presence()); }), Has("其他工作站正在使用"));
+  other.reset();
+  {
+    const Presence::Alone alone(station.presence());
+    EXPECT_THAT(refusalOf([&] { colleague(); }), Has("請稍候"));
+  }
+  EXPECT_EQ(refusalOf([&] { colleague(); }), "");
+}
+
+}  // namespace
+}  // namespace qorin::test

@@ -1,0 +1,59 @@
+#include "app/rules/startup.h"
+#include "platform/files/file.h"
+#include "support/office.h"
+
+namespace qorin::test {
+namespace {
+
+using Installation = OfficeTest;
+
+TEST(Layouts, RecordsHaveTheLengthsThatTheBankExpects) {
+  const std::pair<const char*, int> lengths[] = {
+      {"trf8", 160}, {"rmt0", 368}, {"media8", 143},   {"usrdk", 95},   {"trf9", 80},
+      {"bif", 162},  {"media", 73}, {"incs0605", 218}, {"rmtedi", 164}, {"mededi", 164}};
+  for (const auto& [name, length] : lengths) {
+    int bytes = 0;
+    for (const Field& each : schema::table(name).fields()) bytes += each.width;
+    EXPECT_EQ(bytes, length) << name;
+  }
+}
+
+TEST_F(Installation, HoldsTheWithholdingTable) {
+  const auto tax = [&](int bound, const char* column) {
+    return db().find("montax", {bound})->number(column);
+  };
+  EXPECT_EQ(tax(90'500, "扶養0人"), 0);
+  EXPECT_EQ(tax(91'000, "扶養0人"), 2'020);
+  EXPECT_EQ(tax(95'000, "扶養0人"), 2'220);
+  EXPECT_EQ(tax(100'000, "扶養1人"), 2'050);
+  EXPECT_EQ(db().from("montax").count(), 841);
+}
+
+TEST_F(Installation, ASecondStartReplacesNoRow) {
+  change("cfg", {}, {{"手續費", 55}, {"年度4位數", false}, {"媒體中文內碼", 2}});
+  change("subj", {}, {{"科目名稱", "自訂"}});
+  station.close();
+  Progress unseen;
+  prepareData(station, unseen);
+  EXPECT_FALSE(station.osystem.centuryon);
+  EXPECT_EQ(stored("cfg", {"手續費", "年度4位數", "媒體中文內碼"}), QStringList{"55|✓|1"});
+  EXPECT_EQ(stored("subj", {"科目名稱"}), QStringList(27, "自訂"));
+}
+
+TEST_F(Installation, ADamagedOrMissingDatabaseIsReportedAndNeverReplaced) {
+  station.close();
+  const QString path = station.containerPath("qorin");
+  Progress unseen;
+  for (const QByteArray& bytes : {QByteArray(8192, 'x'), QByteArray()}) {
+    writeFile(path, bytes);
+    EXPECT_THAT(refusalOf([&] { prepareData(station, unseen); }), Has("資料庫"));
+    EXPECT_EQ(readFile(path), bytes);
+    station.close();
+  }
+  eraseFile(path);
+  EXPECT_THAT(refusalOf([&] { prepareData(station, unseen); }), Has("資料庫"));
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace qorin::test

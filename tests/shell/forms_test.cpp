@@ -1,0 +1,344 @@
+#include <QClipboard>
+#include <QScrollBar>
+
+#include "shell/dialogs/getlist.h"
+#include "shell/dialogs/iqform.h"
+#include "shell/dialogs/listedit.h"
+#include "shell/dialogs/parameters.h"
+#include "shell/forms/baseform.h"
+#include "support/driver.h"
+
+namespace qorin::test {
+namespace {
+
+/// A voucher screen in small, which notes each rule that runs.
+class Voucher : public baseform {
+ public:
+  Voucher(Context& context, QStringList& trace, Numbering numbering)
+      : baseform(
+            context,
+            {.caption = "單據",
+             .dbf = "out",
+             .key = {"出貨單號"},
+             .使用權限系統編碼 = 11,
+             .cviews = "出貨明細view",
+             .autoserialno = numbering}) {
+    const auto invoiceRule = [this, &trace] {
+      trace << "left " + row().text("發票號碼");
+      return row().text("發票號碼") != "BAD" || refuse("不可");
+    };
+    const Picker goods = help(*this, [this] {
+      return PickList{"貨品", database().from("pro"), {"貨品編號", "品名規格"}};
+    });
+    const auto quantityRule = [this] {
+      lines_->compute();
+      return !lines_->current()->number("數量").isNegative() || refuse("負數");
+    };
+    lines_ = linesGrid(
+        {.criticalfield = "貨品編號",
+         .maxitemno = 3,
+         .scanmethod = [this] { row().set("合計金額", lines().sum("數量")); }},
+        {{"NO", "項次"},
+         box("貨品", "貨品編號").lookup(goods),
+         "單位",
+         box("數量", "數量").onLeave(quantityRule)});
+    editPage(
+        "資料維護",
+        {
+            {keyBox("單號:", "出貨單號"), box("日期:", "出貨日期")},
+            {box("發票:", "發票號碼").onLeave(invoiceRule).lookup(goods), box("折讓:", "折讓金額")},
+            {options("稅別:", "稅額型態", {"應稅", "免稅"}), check("自動編號", "出貨單自動編號").setting()},
+            {box("分支:", "分支機構").mask("999-99"), shown("合計:", "合計金額"),
+             button("動作(&Q)", [&trace] { trace << "acted"; })},
+            {lines_},
+        });
+    browsePage("瀏覽", {"出貨單號", "出貨日期", relatedColumn("客戶", "cus", {"客戶編號"}, "簡稱")});
+  }
+
+ private:
+  grid1* lines_;
+};
+
+class Forms : public ScreenTest {
+ protected:
+  void openVoucher(baseform::Numbering numbering = baseform::Numbering::Typed) {
+    ui.run([=, this] {
+      window.open("單據", [&] { return std::make_unique<Voucher>(window.context(), trace, numbering); });
+    });
+  }
+  void addVouchers(int count) {
+    Transaction transaction(db());
+    for (int n = 1; n <= count; ++n)
+      db().insert("out", {{"出貨單號", QString::number(n).rightJustified(4, u'0')}});
+    transaction.commit();
+  }
+  QStringList takeTrace() { return std::exchange(trace, {}); }
+
+  QStringList trace;
+};
+
+TEST_F(Forms, ABoxIsLeftOnceHoweverItIsLeftAndBeforeTheButtonActs) {
+  openVoucher();
+  const std::pair<std::function<void()>, QStringList> ways[] = {
+      {[&] { ui.type("\t"); }, {"left X"}},
+      {[&] { ui.type("\n"); }, {"left X"}},
+      {[&] { ui.key(Qt::Key_Backtab, Qt::ShiftModifier); }, {"left X"}},
+      {[&] { ui.click("日期"); }, {"left X"}},
+      {[&] { ui.click("免稅"); }, {"left X"}},
+      {[&] { ui.clickCell(0, "貨品"); }, {"left X"}},
+      {[&] { ui.click("動作"); }, {"left X", "acted"}},
+      {[&] { ui.alt('Q'), ui.alt('Q'); }, {"left X", "acted", "acted"}},
+  };
+  for (const auto& [leave, expected] : ways) {
+    ui.click("發票");
+    ui.type("X");
+    leave();
+    EXPECT_EQ(takeTrace(), expected);
+  }
+}
+
+TEST_F(Forms, ARuleThatKeepsTheFocusStopsButtonsButNotEsc) {
+  openVoucher();
+  ui.click("發票");
+  ui.type("BAD");
+  for (const char* target : {"動作", "日期", "自動編號", "存檔"}) {
+    ui.click(target);
+    EXPECT_EQ(ui.ok(), "不可");
+    EXPECT_EQ(ui.focused(), "發票");
+  }
+  EXPECT_EQ(takeTrace(), QStringList(4, "left BAD"));
+  EXPECT_FALSE(ui.isChecked("自動編號"));
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.no(), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.title(), "");
+}
+
+TEST_F(Forms, LookupsMessagesAndOtherWindowsAreNotLeaving) {
+  add("pro", {{"貨品編號", "P1"}});
+  openVoucher();
+  ui.click("發票");
+  ui.type("堃");
+  EXPECT_THAT(ui.ok(), Has("「堃」"));
+  ui.key(Qt::Key_F1);
+  ui.type("\n");
+  open("a5貨品資料");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(takeTrace(), QStringList());
+  EXPECT_EQ(ui.focused(), "發票");
+  ui.type("\n");
+  EXPECT_EQ(takeTrace(), QStringList{"left P1"});
+}
+
+TEST_F(Forms, BoxesTakeOnlyWhatTheirFieldHolds) {
+  openVoucher();
+  const QStringList cases[] = {
+      {"發票", "一二三四a五六", "一二三四a"},
+      {"折讓", "12x34567", "1,234,567"},
+      {"折讓", "１２３4567890", "123,456,789"},
+      {"日期", "1150228", "0115/02/28"},
+      {"日期", "", ""},
+      {"分支", "12-3a456", "123-45"}};
+  for (const QStringList& each : cases) {
+    ui.fill(each[0], each[1]);
+    EXPECT_EQ(ui.text(each[0]), each[2]);
+  }
+  for (const QStringList& bad : {QStringList{"日期", "115/02/29"}, {"折讓", "12.50"}}) {
+    ui.fill(bad[0], bad[1]);
+    EXPECT_THAT(ui.ok(), Has(bad[0]));
+    EXPECT_EQ(ui.focused() + ui.text(bad[0]), bad.join(""));
+    ui.key(Qt::Key_Delete);
+  }
+  QApplication::clipboard()->setText("a\tb\r\n");
+  ui.click("發票");
+  ui.key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ui.text("發票"), "ab");
+}
+
+TEST_F(Forms, LinesAreTypedSavedRenamedAndDeletedWithTheirRow) {
+  openVoucher();
+  ui.type("V1\n\n\n\n\n\n\n\t");
+  ui.type("a\n1\nb\n-2\n");
+  EXPECT_EQ(ui.ok(), "負數");
+  ui.type("2\n");
+  ui.screenshot("lines");
+  EXPECT_EQ(ui.rows({"NO", "貨品"}), (QStringList{"1|A", "2|B", "3|"}));
+  ui.type("\n\n");
+  EXPECT_EQ(ui.focused(), "存檔");
+  ui.type("\n");
+  EXPECT_EQ(
+      stored("out1", {"出貨單號", "項次", "貨品編號", "數量"}), (QStringList{"V1|1|A|1.00", "V1|2|B|2.00"}));
+
+  ui.clickCell(0, "貨品");
+  ui.key(Qt::Key_F4);
+  ui.yes();
+  EXPECT_EQ(ui.text("合計"), "2");
+  ui.fill("單號", "V2");
+  ui.alt('S');
+  EXPECT_EQ(stored("out1", {"出貨單號", "貨品編號"}), QStringList{"V2|B"});
+  ui.alt('D');
+  ui.yes();
+  EXPECT_EQ(db().from("out1").count() + db().from("out").count(), 0);
+  EXPECT_FALSE(ui.isEnabled("單號"));
+}
+
+TEST_F(Forms, KeysAreNeverBlankOrTaken) {
+  addVouchers(1);
+  openVoucher();
+  ui.alt('A');
+  ui.type("0001\n");
+  EXPECT_THAT(ui.ok(), Has("已存在"));
+  EXPECT_EQ(ui.focused() + ui.text("單號"), "單號");
+  ui.alt('S');
+  EXPECT_EQ(ui.ok(), "出貨單號不可空白");
+  ui.fill("單號", "0002");
+  add("out", {{"出貨單號", "0002"}});
+  ui.alt('S');
+  EXPECT_THAT(ui.ok(), Has("已存在"));
+  EXPECT_EQ(db().from("out").count(), 2);
+}
+
+TEST_F(Forms, AProposedNumberTakenMeanwhileGivesWayToTheNext) {
+  openVoucher(baseform::Numbering::Proposed);
+  EXPECT_EQ(ui.text("單號"), "00000001");
+  add("out", {{"出貨單號", "00000001"}});
+  ui.alt('S');
+  EXPECT_THAT(ui.ok(), Has("改為 00000002"));
+  EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
+}
+
+TEST_F(Forms, UnsavedChangesAreAskedAboutAndAConflictKeepsThem) {
+  addVouchers(2);
+  openVoucher();
+  ui.click("折讓");
+  ui.type("5");
+  EXPECT_FALSE(ui.isPageEnabled("瀏覽"));
+  ui.alt('N');
+  ui.answer(QMessageBox::Cancel);
+  ui.alt('N');
+  ui.yes();
+  EXPECT_EQ(ui.text("單號"), "0002");
+  ui.fill("折讓", "6");
+  change("out", field("出貨單號") == "0002", {{"折讓金額", 7}});
+  ui.alt('S');
+  EXPECT_THAT(ui.ok(), Has("其他工作站"));
+  EXPECT_EQ(ui.text("折讓"), "6");
+  ui.alt('N');
+  ui.no();
+  EXPECT_EQ(ui.text("折讓"), "7");
+  EXPECT_EQ(stored("out", {"折讓金額"}), (QStringList{"5", "7"}));
+}
+
+TEST_F(Forms, AReadOnlyRightWritesNothing) {
+  addVouchers(2);
+  setRight(11, Access::ReadOnly);
+  openVoucher();
+  for (const char* caption : {"新增", "存檔", "刪除", "單號", "自動編號"})
+    EXPECT_FALSE(ui.isEnabled(caption)) << caption;
+  ui.clickCell(0, "貨品");
+  EXPECT_EQ(ui.rows(), QStringList());
+  ui.alt('L');
+  EXPECT_EQ(ui.text("單號"), "0002");
+}
+
+TEST_F(Forms, BrowsingReachesEveryRowThroughASmallWindow) {
+  addVouchers(1000);
+  openVoucher();
+  const auto current = [&] { return ui.rows({"出貨單號"}).value(ui.currentRow()); };
+  ui.key(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_FALSE(ui.isEnabled("新增"));
+  for (int n = 0; n < 250; ++n) ui.key(Qt::Key_Down);
+  EXPECT_EQ(current(), "0251");
+  ui.key(Qt::Key_End);
+  ui.alt('U');
+  EXPECT_EQ(current(), "0999");
+  QScrollBar* bar = nullptr;
+  for (auto* grid : ui.front()->findChildren<QTableView*>())
+    bar = grid->isVisible() ? grid->verticalScrollBar() : bar;
+  for (int n = 0; n < 12; ++n) ui.run([&] { bar->setValue(0); });
+  EXPECT_EQ(ui.rows({"出貨單號"}).first(), "0001");
+  EXPECT_LE(ui.rows().size(), 200);
+  ui.clickCell(4, "出貨單號");
+  ui.type("\n");
+  EXPECT_EQ(ui.text("單號"), "0005");
+}
+
+TEST_F(Forms, FindFiltersUntilItIsStopped) {
+  addVouchers(30);
+  openVoucher();
+  ui.alt('F');
+  ui.clickCell(0, "條件值");
+  ui.type("99");
+  ui.alt('F');
+  EXPECT_EQ(ui.ok(), "找不到相關資料!");
+  ui.type("5\n\n\n");
+  ui.choose("", "出貨日期");
+  ui.clickCell(1, "條件值");
+  ui.type("115/99/1\t");
+  EXPECT_EQ(ui.ok(), "條件值輸入錯誤");
+  ui.screenshot("過濾條件設定");
+  EXPECT_EQ(ui.rows({"條件", "條件值"}), (QStringList{"近似|5", "=|0115/12/26"}));
+  ui.alt('D');
+  ui.alt('F');
+  ui.page("瀏覽");
+  EXPECT_EQ(ui.rows({"出貨單號"}), (QStringList{"0005", "0015", "0025"}));
+  ui.alt('F');
+  EXPECT_EQ(ui.rows({"條件值"}), QStringList{"5"});
+  ui.alt('S');
+  EXPECT_EQ(ui.rows().size(), 30);
+}
+
+TEST_F(Forms, ThePickListSearchesByPattern) {
+  for (const char* name : {"大昌行", "昌盛", "永昌", "其他"}) add("pro", {{"貨品編號", name}});
+  for (const PickList& list :
+       {PickList{"貨品", db().from("pro"), {"貨品編號"}},
+        PickList{"貨品", db().from("pro").all(), {"貨品編號"}}}) {
+    std::optional<Row> picked;
+    ui.run([&] { picked = getlist(window.context(), list, "其他"); });
+    EXPECT_EQ(ui.rows().value(ui.currentRow()), "其他");
+    ui.screenshot("getlist");
+    ui.type("\t無\n");
+    EXPECT_EQ(ui.ok(), "無此相關資料");
+    ui.type("*昌\n");
+    EXPECT_EQ(ui.rows().size(), 3);
+    ui.key(Qt::Key_Escape);
+    ui.type("昌\n");
+    EXPECT_EQ(picked.value().text("貨品編號"), "昌盛");
+  }
+}
+
+TEST_F(Forms, SmallDialogsAnswerOrDoNot) {
+  std::optional<NumberRange> range;
+  ui.run([&] { range = 刪除範圍(window.context(), "匯款編號", "000123"); });
+  ui.type("\na9");
+  ui.click("刪除");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.no(), "確定刪除?");
+  ui.click("刪除");
+  ui.yes();
+  EXPECT_EQ(range->startno + range->endno, "000123A9");
+
+  add("own", {{"公司編號", "01"}, {"公司簡稱", "晴天"}});
+  std::optional<YearAndCompany> chosen;
+  ui.run([&] { chosen = 年度公司(window.context(), ""); });
+  ui.alt('Y');
+  EXPECT_EQ(ui.ok(), "請指定公司");
+  ui.choose("公司別", "01");
+  EXPECT_EQ(ui.text("own.公司簡稱"), "晴天");
+  ui.alt('Y');
+  EXPECT_EQ(QString::number(chosen->yyyy) + chosen->ownno, "11501");
+
+  QString edited;
+  ui.run([&] { edited = listedit(window.context(), "", db().from("c_unit").all(), "單位"); });
+  ui.type("\n");
+  ui.key(Qt::Key_Down);
+  ui.type("\n");
+  ui.alt('Y');
+  EXPECT_EQ(edited, "個\r件");
+
+  ui.run([&] { iqform(window.context(), db().from("partner").all()); });
+  EXPECT_EQ(ui.title(), "查詢結果       [Esc].關閉");
+  EXPECT_THAT(ui.rows(), testing::Contains("客戶|✓"));
+}
+
+}  // namespace
+}  // namespace qorin::test

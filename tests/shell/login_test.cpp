@@ -1,0 +1,141 @@
+#include <QClipboard>
+
+#include "app/program.h"
+#include "app/screens.h"
+#include "shell/rules/users.h"
+#include "support/driver.h"
+
+namespace qorin::test {
+namespace {
+
+/// The program from its very start.
+class Start : public OfficeTest {
+ protected:
+  void start() {
+    station.close();
+    window.onLeft = [this] { left = true; };
+    ui.run([this] { startProgram(window); });
+  }
+
+  Printers printers;
+  MainWindow window{station, printers, allScreens()};
+  Driver ui{window};
+  bool left = false;
+};
+
+TEST_F(Start, AUserWithoutAPasswordGetsInByName) {
+  start();
+  ui.screenshot("使用者登錄");
+  EXPECT_EQ(window.windowTitle(), "岱沐商業銀行 - 晴簷帳務系統 (3.05 版)");
+  ui.type("supervisor\n");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_EQ(station.osystem.username, "SUPERVISOR");
+  EXPECT_TRUE(ui.isMenuEnabled("S.系統管理", "2.使用者設定"));
+  EXPECT_FALSE(window.close());
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(station.osystem.username, "");
+  ui.type("supervisor");
+  ui.click("退出系統");
+  EXPECT_TRUE(left);
+}
+
+TEST_F(Start, AClearPasswordStillWorksAndIsThenHashed) {
+  add("user", {{"username", "amy"}, {"passwd", "SECRET"}, {"sys11", 1}, {"sys05", 2}});
+  start();
+  for (const char* wrong : {"nobody\nsecret\n", "\n\n", "amy\n\n"}) {
+    ui.type(wrong);
+    EXPECT_EQ(ui.ok(), "使用者或密碼輸入錯誤");
+    EXPECT_EQ(ui.focused(), "使用者名稱");
+    ui.key(Qt::Key_Delete);
+  }
+  ui.type("amy\nsecret\n");
+  EXPECT_EQ(station.osystem.username, "AMY");
+  EXPECT_TRUE(findUser(db(), "AMY")->text("passwd").startsWith("$argon2id$"));
+  EXPECT_TRUE(authenticate(db(), "AMY", "Secret "));
+  EXPECT_TRUE(ui.isMenuEnabled("A.基本資料", "5.貨品資料"));
+  EXPECT_FALSE(ui.isMenuEnabled("D.應收帳款"));
+  EXPECT_FALSE(ui.isMenuEnabled("D.應收帳款", "1.銷貨單(收款憑證)"));
+  EXPECT_FALSE(ui.isMenuEnabled("S.系統管理", "2.使用者設定"));
+
+  ui.menu("A.基本資料", "5.貨品資料");
+  ui.menu("A.基本資料", "X.退出系統");
+  ui.type("supervisor\n");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_TRUE(ui.isMenuEnabled("D.應收帳款"));
+}
+
+class Editions : public Start, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(Editions, ShowTheirPads) {
+  change("cfg", {}, {{"menuname", GetParam().first}});
+  start();
+  if (QString(GetParam().first) == "nonsense") {
+    EXPECT_THAT(ui.ok(), Has("nonsense"));
+  }
+  QString letters;
+  for (const QString& prompt : ui.menuPrompts()) letters += prompt[0];
+  EXPECT_EQ(letters, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Editions,
+    testing::Values(std::pair{"", "ABCDFGHES"}, std::pair{"nonsense", "ABCDFGHES"},
+                    std::pair{"應收票據", "ABGES"}, std::pair{"應付票據", "ACES"},
+                    std::pair{" 匯款 ", "AGES"}, std::pair{"薪資轉帳", "AGES"}),
+    [](const auto& each) { return std::to_string(each.index); });
+
+using Users = ScreenTest;
+
+TEST_F(Users, ChangeTheirPassword) {
+  open("syspass");
+  ui.type("\nabcdefghijk\nABCDEFGHIJ\n");
+  EXPECT_EQ(ui.notices(), QStringList{"密碼更新成功"});
+  open("syspass");
+  ui.type("wrong\n");
+  EXPECT_EQ(ui.ok(), "舊密碼錯誤");
+  open("syspass");
+  ui.type("abcdefghij\none\ntwo\n");
+  EXPECT_EQ(ui.ok(), "新密碼輸入錯誤");
+  // Skipping the old password with the mouse does not skip its test.
+  open("syspass");
+  ui.click("新密碼再確認");
+  EXPECT_EQ(ui.ok(), "舊密碼錯誤");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_TRUE(authenticate(db(), "SUPERVISOR", "abcdefghij"));
+}
+
+TEST_F(Users, AreAddedAndGivenRightsByKeyboard) {
+  open("user");
+  ui.alt('A');
+  ui.type("amy\n王小美\n");
+  ui.alt('P');
+  ui.key(Qt::Key_Tab);
+  ui.click("客戶資料");
+  ui.key(Qt::Key_Tab);
+  ui.key(Qt::Key_Space);
+  ui.key(Qt::Key_Space);
+  ui.screenshot("使用者設定");
+  ui.alt('S');
+  const Names fields = {"username", "cname", "passwd", "sys01", "sys02", "sys03", "sys22"};
+  EXPECT_EQ(stored("user", fields).first(), "AMY|王小美||1|2|0|0");
+
+  // Choosing another row in the browse grid writes the one that is left.
+  ui.alt('F');
+  ui.page("瀏覽");
+  ui.key(Qt::Key_Down);
+  EXPECT_EQ(stored("user", fields).first(), "AMY|王小美||0|0|0|0");
+}
+
+TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {
+  open("user");
+  ui.click("中文名稱");
+  ui.menu("E.編輯", "3.剪下");
+  EXPECT_EQ(QApplication::clipboard()->text(), "系統管理員");
+  ui.key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ui.text("中文名稱"), "系統管理員");
+  ui.key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(ui.text("中文名稱"), "");
+}
+
+}  // namespace
+}  // namespace qorin::test

@@ -1,0 +1,64 @@
+#include "platform/files/file.h"
+#include "support/driver.h"
+
+namespace qorin::test {
+namespace {
+
+class Printout : public ScreenTest {
+ protected:
+  void offer(int count, int copies = 1) {
+    ui.run([=, this] {
+      RowSet rows(Fields{N("號", 4)});
+      while (rows.size() < count) rows.append({{"號", rows.size() + 1}});
+      printed = Form(window.context(), {})
+                    .fnprint({.name = "list", .title = "清單", .columns = {"號"}}, rows, copies);
+    });
+  }
+
+  std::optional<bool> printed;
+};
+
+TEST_F(Printout, PrintsTheRangeAsOftenAsAsked) {
+  offer(150, 2);
+  ui.click("全部頁數");
+  ui.fill("起始頁次", "9");
+  ui.alt('P');
+  EXPECT_THAT(ui.ok(), Has("共 4 頁"));
+  ui.fill("起始頁次", "2");
+  ui.fill("至", "3");
+  ui.screenshot("報表輸出");
+  const QString paper = print();
+  EXPECT_EQ(paper.count("頁次"), 4);
+  EXPECT_EQ(paper.count("頁次: 2 / 4") + paper.count("頁次: 3 / 4"), 4);
+  EXPECT_EQ(printed, true);
+}
+
+TEST_F(Printout, NothingPreviewAndExportDoNotCountAsPrinted) {
+  offer(0);
+  EXPECT_EQ(ui.ok(), "無資料可印");
+  offer(100);
+  ui.alt('V');
+  ui.key(Qt::Key_End);
+  EXPECT_EQ(ui.text("頁次"), "3 / 3");
+  ui.screenshot("預覽列印");
+  ui.key(Qt::Key_Escape);
+  ui.choose("檔案類型", "文字檔 (.TXT)");
+  ui.alt('X');
+  ui.chooseFile(home.filePath("rows"));
+  EXPECT_TRUE(readFile(home.filePath("rows.TXT")).endsWith("  99\r\n 100\r\n"));
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_EQ(printed, false);
+}
+
+TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrinted) {
+  printers.names.clear();
+  offer(1);
+  EXPECT_EQ(ui.ok(), "未安裝任何印表機");
+  ui.type("\n");
+  ui.chooseFile(home.filePath("saved"));
+  EXPECT_THAT(pdfText(home.filePath("saved.pdf")), Has("清單"));
+  EXPECT_EQ(printed, true);
+}
+
+}  // namespace
+}  // namespace qorin::test

@@ -1,0 +1,124 @@
+#include "support/office.h"
+
+#include <iconv.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app/rules/startup.h"
+
+namespace qorin::test {
+namespace {
+
+// Through the environment, so that the outside programs find the same drives.
+Drives drivesIn(const QTemporaryDir& home) {
+  qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+  return Drives::ofUser();
+}
+
+}  // namespace
+
+Office::Office() : station(home.filePath("program"), drivesIn(home), [this] { return now; }) {
+  QDir(home.path()).mkpath("program");
+  Progress unseen;
+  prepareData(station, unseen);
+  station.osystem.username = "SUPERVISOR";
+  station.osystem.reset(db());
+}
+
+Row Office::add(const Name& table, const Assignments& values) {
+  Transaction transaction(db());
+  Row row = db().insert(table, values);
+  transaction.commit();
+  return row;
+}
+
+void Office::change(const Name& table, const Condition& which, const Assignments& values) {
+  Transaction transaction(db());
+  db().from(table).where(which).update(values);
+  transaction.commit();
+}
+
+QStringList Office::stored(const Name& table, const Names& fields) {
+  return printedRows(db().from(table).all(), fields);
+}
+
+std::unique_ptr<Workstation> Office::colleague() {
+  auto other =
+      std::make_unique<Workstation>(station.folder().path(), station.drives(), [this] { return now; });
+  other->open();
+  other->osystem = station.osystem;
+  return other;
+}
+
+QStringList printedRows(const RowSet& rows, const Names& fields) {
+  QStringList lines;
+  for (const Row& row : rows) {
+    QStringList texts;
+    for (const Name& name : fields) texts << row.printed(name);
+    lines << texts.join(u'|');
+  }
+  return lines;
+}
+
+QString refusalOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Refusal& refusal) {
+    return refusal.message();
+  }
+  return {};
+}
+
+QByteArray cp950(const QString& text) {
+  QByteArray source = text.toUtf8();
+  QByteArray target(source.size(), '\0');
+  char* in = source.data();
+  char* out = target.data();
+  size_t inLeft = source.size();
+  size_t outLeft = target.size();
+  iconv_t converter = iconv_open("CP950", "UTF-8");
+  EXPECT_EQ(iconv(converter, &in, &inLeft, &out, &outLeft), 0U);
+  iconv_close(converter);
+  return target.chopped(qsizetype(outLeft));
+}
+
+QString outputOf(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  const bool succeeded = process.waitForFinished(120'000) && process.exitCode() == 0;
+  EXPECT_TRUE(succeeded) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString python(const QString& script, const QStringList& arguments) {
+  return outputOf("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments).trimmed();
+}
+
+QString pdfText(const QString& path) {
+  static const QRegularExpression blanks("[ \\x{3000}]+");
+  QString text = outputOf("pdftotext", {"-layout", path, "-"}).replace(blanks, " ");
+  // Qt names a glyph by its lowest code point, which for many common characters is a radical's.
+  constexpr QStringView kRadicals = u"⻑⺠⻄⻤⺟⻘⻩⻝";
+  constexpr QStringView kCharacters = u"長民西鬼母青黃食";
+  for (QChar& character : text) {
+    if (character >= u'\u2F00' && character <= u'\u2FDF')
+      character = QString(character).normalized(QString::NormalizationForm_KC).at(0);
+    if (const qsizetype at = kRadicals.indexOf(character); at >= 0) character = kCharacters[at];
+  }
+  return text;
+}
+
+QString picturePath(const QString& name) {
+  const QString folder = qEnvironmentVariable("QORIN_PICTURES");
+  if (folder.isEmpty()) return {};
+  QDir().mkpath(folder);
+  return QDir(folder).filePath(QString(name).replace(u'/', u'-'));
+}
+
+void picturePdf(const QString& path, const QString& name) {
+  const QString picture = picturePath("report-" + name);
+  if (!picture.isEmpty()) outputOf("pdftoppm", {"-png", "-r", "90", "-singlefile", path, picture});
+}
+
+}  // namespace qorin::test
