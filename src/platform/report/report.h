@@ -65,6 +65,7 @@ using Band = std::function<Lines(const Scope&)>;
 /// the letters shrink. Amounts are never cut.
 struct Column {
   Column(const char* name) : Column(name, name) {}
+  Column(const Name& name) : Column(name.text(), name) {}
   Column(QString heading, Name field) : heading(std::move(heading)), field(std::move(field)) {}
   Column(QString heading, std::function<QString(const Row&)> text)
       : heading(std::move(heading)), text(std::move(text)) {}

@@ -13,6 +13,7 @@ class GridModel;
 /// button) makes it one that the user works in, with the same rules as on a page; its label heads it.
 struct GridColumn {
   GridColumn(const char* field) : GridColumn(field, field) {}
+  GridColumn(const Name& field) : GridColumn(field.text(), field) {}
   GridColumn(QString heading, Name field) : item(shown(std::move(heading), std::move(field))) {}
   GridColumn(QString heading, std::function<Value(const Row&)> value, int bytes = 16, int decimals = 0)
       : item(shown(std::move(heading), Name()).width(bytes).decimals(decimals)), value(std::move(value)) {}

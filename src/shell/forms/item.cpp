@@ -96,6 +96,11 @@ Item group(QString title, Rows rows) {
   return Item({.kind = Item::Kind::Group, .label = std::move(title), .rows = std::move(rows)});
 }
 
+Rows operator+(Rows head, const Rows& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
 Rows inColumns(const std::vector<Item>& items, int columns) {
   Rows rows((items.size() + columns - 1) / columns);
   for (size_t i = 0; i < items.size(); ++i) rows[i % rows.size()].push_back(items[i]);

@@ -171,6 +171,9 @@ Item caption(QString text);
 /// A frame around further rows; without a title, only a block of its own.
 Item group(QString title, Rows rows);
 
+/// A field's name as the label of its box.
+inline QString labelOf(const Name& field) { return field.text() + u':'; }
+Rows operator+(Rows head, const Rows& tail);
 /// The items in rows of so many, running down each column first.
 Rows inColumns(const std::vector<Item>& items, int columns);
 

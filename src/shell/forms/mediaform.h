@@ -16,7 +16,7 @@ class TickGrid : public Grid {
   RowSet ticked() const;
   /// The buttons that tick every row and none.
   Item allButton() { return tickButton("全選(&A)", true); }
-  Item noneButton() { return tickButton("全不選(&Z)", false); }
+  Item noneButton(const QString& caption = "全不選(&Z)") { return tickButton(caption, false); }
 
  private:
   Item tickButton(const QString& caption, bool ticked);
