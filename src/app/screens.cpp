@@ -8,6 +8,7 @@
 
 // Master data
 #include "masterdata/screens/a5貨品資料.h"
+#include "masterdata/screens/國內銀行資料.h"
 
 // Notes
 
@@ -43,7 +44,7 @@ ScreenList allScreens() {
       // Upkeep
 
       // Master data
-      modeless<masterdata::a5貨品資料>("a5貨品資料"),
+      modeless<masterdata::a5貨品資料>("a5貨品資料"), modeless<masterdata::國內銀行資料>("國內銀行資料"),
 
       // Notes
 

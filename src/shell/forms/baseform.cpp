@@ -63,16 +63,18 @@ void baseform::opened() {
   if (!hasRow() && settings_.newWhenEmpty) newRow();
 }
 
-Browser* baseform::browsePage(const QString& title, GridColumns columns, const Rows& below) {
+Browser* baseform::browsePage(
+    const QString& title, GridColumns columns, const Rows& below, const Rows& above) {
   browser_ = new Browser(*this, rows(), std::move(columns));
   browser_->setAccessibleName(title);
-  browser_->setVisibleRows(below.empty() ? 12 : 8);
+  browser_->setVisibleRows(below.empty() && above.empty() ? 12 : 8);
   browser_->onRowChange = [this] { browsed(); };
   browser_->onActivate = [this] {
     showPage(0);
     focusFirst();
   };
-  Rows all = {{browser_}};
+  Rows all = above;
+  all.push_back({browser_});
   all.insert(all.end(), below.begin(), below.end());
   browsePosition_ = page(title, all);
   return browser_;

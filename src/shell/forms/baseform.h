@@ -55,7 +55,7 @@ class baseform : public Form {
   bool hasRow() const { return draft_.hasRow(); }
   bool appendmode() const { return draft_.isNew(); }
   /// The user has changed the row or its lines, or is typing into them.
-  bool keypressed() const;
+  virtual bool keypressed() const;
 
   virtual void newRow();
   /// False when it was refused.
@@ -71,8 +71,9 @@ class baseform : public Form {
 
  protected:
   int editPage(const QString& title, const Rows& rows) { return page(title, rows); }
-  /// The last page: every row in a grid, with further rows of items below it if given.
-  Browser* browsePage(const QString& title, GridColumns columns, const Rows& below = {});
+  /// The last page: every row in a grid, with further rows of items below or above it if given.
+  Browser* browsePage(const QString& title, GridColumns columns, const Rows& below = {},
+                      const Rows& above = {});
   /// The grid of the lines, to be placed on a page.
   grid1* linesGrid(grid1::Settings settings, GridColumns columns);
   /// A read-only grid of the lines, as under a browse grid.

@@ -39,6 +39,12 @@ void Browser::standOn(const std::optional<Row>& row) {
   scrollTo(currentIndex(), PositionAtCenter);
 }
 
+void Browser::seek(const Condition& wanted, const Condition& near) {
+  const auto found = query_.where(wanted).first();
+  standOn(found ? found : query_.where(near).first());
+  if (!found) standOnNone();
+}
+
 void Browser::reload() { standOn(current() ? std::optional(*current()) : std::nullopt); }
 
 void Browser::moveBy(int distance) {
@@ -59,11 +65,12 @@ void Browser::slide() {
   const bool nearEnd =
       (moreAbove_ && bar.value() < kMargin) || (moreBelow_ && bar.maximum() - bar.value() < kMargin);
   if (!nearEnd || bar.isSliderDown() || !isVisible() || rows().isEmpty() || isEditing()) return;
-  const qint64 before = current()->id();
+  const qint64 before = current() ? current()->id() : 0;
   const int top = load(rows()[std::min(bar.value(), rows().size() - 1)]);
   const auto kept = std::ranges::find(rows(), before, &Row::id);
   // A current row that has scrolled out of the window comes along with the view.
   setPosition(kept == rows().end() ? top : int(kept - rows().begin()));
+  if (before == 0) standOnNone();
   updateGeometries();
   verticalScrollBar()->setValue(top);
   if (current() && current()->id() != before) rowChanged();

@@ -17,6 +17,9 @@ class Browser : public Grid {
   /// Reads the rows around this one and stands on it or, when it is gone, on the next. Without a
   /// row, on the first.
   void standOn(const std::optional<Row>& row);
+  /// Stands on the first row that is wanted. Without one no row is current, and the view shows the
+  /// first that is `near`.
+  void seek(const Condition& wanted, const Condition& near = {});
   /// Reads the rows anew, staying where it is.
   void reload();
 

@@ -204,6 +204,8 @@ Name Form::fieldBeingTyped() const {
   return current_ && current_->hasTyping() && !current_->item()->setting ? current_->item()->field : Name();
 }
 
+Value Form::valueBeingTyped() const { return current_ ? current_->held() : Value(); }
+
 void Form::discardTyping() {
   if (current_) current_->discardTyping();
 }

@@ -119,6 +119,8 @@ class Form : public QWidget {
 
   /// The field whose box holds text that is not stored yet, if any.
   Name fieldBeingTyped() const;
+  /// What the box that has the focus holds so far, for a search that follows each key.
+  Value valueBeingTyped() const;
   /// Forgets what is being typed; the box has not been left.
   void discardTyping();
   void focusFirst();

@@ -117,7 +117,13 @@ void Grid::setRows(RowSet rows) {
   setPosition(0);
 }
 
+void Grid::standOnNone() {
+  onNone_ = true;
+  refresh();
+}
+
 void Grid::setPosition(int position, const Name& field) {
+  onNone_ = false;
   position_ = std::clamp(position, 0, std::max(rows().size() - 1, 0));
   if (!field.isEmpty())
     column_ = int(std::ranges::find(fields_, field, &Field::name) - fields_.begin()) % int(fields_.size());
@@ -260,7 +266,13 @@ bool Grid::handleKey(const QKeyEvent& key) {
   const bool inList = editing_ && editing_->item()->kind == Kind::Combo;
   const bool inText =
       editing_ && !(key.modifiers() & Qt::ControlModifier) && (!inList || editing_->item()->editable);
-  const auto move = [&](int distance) { return afterLeaving([&] { moveBy(distance); }); };
+  const auto move = [&](int distance) {
+    return afterLeaving([&] {
+      const bool wasOnNone = onNone_;
+      if (wasOnNone) moveToCell(position_, column_);
+      if (!wasOnNone || std::abs(distance) > 1) moveBy(distance);
+    });
+  };
   const auto shift = [&](int by) {
     return afterLeaving([&] {
       moveToCell(position(), std::clamp(column_ + by, 0, int(columns_.size()) - 1));

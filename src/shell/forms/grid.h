@@ -45,12 +45,14 @@ class Grid : public QTableView {
   /// Works on rows that live elsewhere.
   void useRows(RowSet& rows) { rows_ = &rows; }
 
-  /// -1 while there are no rows.
-  int position() const { return std::min(position_, rows_->size() - 1); }
-  /// None while there are no rows.
+  /// -1 while no row is current.
+  int position() const { return onNone_ ? -1 : std::min(position_, rows_->size() - 1); }
+  /// None while there are no rows, and after standOnNone().
   Row* current() { return position() < 0 ? nullptr : &rows()[position()]; }
   /// Moves without running a rule or onRowChange; to the column of that field, if one is named.
   void setPosition(int position, const Name& field = {});
+  /// No row is current until the user moves; the first step comes back to where it stood.
+  void standOnNone();
   /// Takes the focus, as when the user comes in by Tab.
   void takeFocus() { form_.giveFocus(this); }
   /// How many rows it asks room for.
@@ -137,6 +139,7 @@ class Grid : public QTableView {
   RowSet* rows_ = &own_;
   GridModel* model_;
   int position_ = 0;
+  bool onNone_ = false;
   int column_ = 0;
   int visibleRows_ = 8;
   Input* editing_ = nullptr;

@@ -450,7 +450,7 @@ QString displayed(const Value& value, const Field& field, const QString& mask, i
   if (mask.isEmpty() || !value.is<QString>()) return field.printed(value);
   QString text = value.text();
   for (qsizetype at = 0; at < std::min(mask.size(), text.size()); ++at) {
-    if (mask[at] != u'9') text.insert(at, mask[at]);
+    if (!isMaskPlace(mask[at])) text.insert(at, mask[at]);
   }
   return text;
 }

@@ -26,6 +26,8 @@ class Input {
   QWidget* widget() const { return widget_; }
   bool isAvailable() const;
   Value value() const { return binding_.get(); }
+  /// What the box holds now, stored or not.
+  Value held() const { return hasTyping() ? typed() : value(); }
 
   /// Shows the value and the enabled state. Text being typed stays unless the value has changed.
   void refresh();
@@ -63,6 +65,8 @@ class Input {
 
 std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding);
 
+/// A place that the value fills, as against a separator.
+inline bool isMaskPlace(QChar character) { return character == u'9' || character == u'X'; }
 /// A value as screens show it, in a box or a grid.
 QString displayed(const Value& value, const Field& field, const QString& mask, int yearDigits);
 /// The bytes that such a text can take.

@@ -126,7 +126,8 @@ class Item {
   /// The name by which focus() finds it, when not its field's.
   Item id(Name name) const;
 
-  /// "999-99-999999": digits only, shown with the other characters, which are not stored.
+  /// "999-99-999999": digits only, shown with the other characters, which are not stored. An X in the
+  /// place of each 9 takes letters too.
   Item mask(QString mask) const;
   Item password() const;
   /// By default on for free text, off for codes, amounts and dates.

@@ -46,8 +46,8 @@ bool Typing::isAcceptable(const QString& text) const {
     return dateSoFar.match(text).hasMatch();
   }
   const QString bare = withoutMask(text);
-  if (isCode() && !bare.isEmpty() && !big5::isDigits(bare)) return false;
-  return big5::width(bare) <= (mask_.isEmpty() ? field_.width : mask_.count(u'9'));
+  if (isCode() && !mask_.contains(u'X') && !bare.isEmpty() && !big5::isDigits(bare)) return false;
+  return big5::width(bare) <= (mask_.isEmpty() ? field_.width : std::ranges::count_if(mask_, isMaskPlace));
 }
 
 bool Typing::isNumberSoFar(const QString& text) const {
@@ -61,7 +61,7 @@ bool Typing::isNumberSoFar(const QString& text) const {
 }
 
 QString Typing::withoutMask(const QString& text) const {
-  return QString(text).removeIf([&](QChar c) { return c != u'9' && mask_.contains(c); });
+  return QString(text).removeIf([&](QChar c) { return !isMaskPlace(c) && mask_.contains(c); });
 }
 
 Value Typing::read(const QString& text) const {
