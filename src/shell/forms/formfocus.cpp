@@ -299,6 +299,11 @@ bool Form::handleClick(QWidget* widget, QEvent* event) {
   Input* input = inputAt(widget);
   Grid* grid = gridAt(widget);
   if (!input && grid) return widget == grid->viewport() && (!moveTo(grid) || grid->handleClick(click, twice));
+  if (grid && grid->onRightClick && click.button() == Qt::RightButton) {
+    // The box of the current cell lies over it.
+    const QPointF at = grid->viewport()->mapFromGlobal(click.globalPosition());
+    return grid->handleClick({click.type(), at, click.globalPosition(), click.button(), {}, {}}, false);
+  }
   if (!input && (widget->focusPolicy() & Qt::ClickFocus) == 0) return false;
   if (!widget->isEnabled()) return false;
   if (!moveTo(widget)) return true;

@@ -153,6 +153,7 @@ void Grid::showCell() {
     wanted->refresh();
     wanted->discardTyping();
     placeEditor();
+    if (onRightClick) wanted->widget()->setContextMenuPolicy(Qt::PreventContextMenu);
     wanted->widget()->show();
     wanted->widget()->setFocus();
     form_.enter(wanted);
