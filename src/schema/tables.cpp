@@ -119,11 +119,13 @@ Catalog masterTables() {
 
 Catalog noteTables() {
   return {
-    {"chki", chkiFields(), {{"chk_no", {"序號"}}, {"票據號碼", {"票據號碼"}}}},
+    {"chki", chkiFields(),
+     {{"chk_no", {"序號"}}, {"票據號碼", {"票據號碼"}}, {"by_sent", {"已存入磁片", "序號"}}, {"by_received", {"收票日期"}},
+      {"by_due", {"票到期日"}}, {"by_expected", {"預定兌現日"}}, {"by_collected", {"託收日期"}}, {"by_cashed", {"兌現日期"}}}},
     {"chko", {C("序號", 6), C("票據號碼", 9).upper(), C("票別", 4), C("付款行庫", 2).upper(), N("票據金額", 13, 2),
               money("付款合計"), D("開票日期"), D("票到期日"), partnerKind("收票人類別"), partnerCode("收票人代號"),
               C("收票人", 60), C("付款內容", 40), L("禁止背書轉讓"), L("劃線"), L("已兌現"), L("作廢"), L("已印出")},
-     {{"chk_no", {"序號"}}, {"by_number", {"票據號碼"}}}},
+     {{"chk_no", {"序號"}}, {"by_number", {"票據號碼"}}, {"by_issued", {"開票日期"}}, {"by_due", {"票到期日"}}}},
     {"chkodtl", {C("序號", 6), lineNumber(), D("憑證日期"), C("憑證單號", 12), N("憑證金額", 13, 2)},
      {{"by_note", {"序號", "項次"}}}},
     {"chkobook", {C("起始票號", 9).upper(), C("終止票號", 9).upper(), C("付款銀行編號", 2).upper(), C("票別", 4),
