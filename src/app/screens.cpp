@@ -11,6 +11,16 @@
 #include "masterdata/screens/國內銀行資料.h"
 
 // Notes
+#include "notes/screens/accountlistform.h"
+#include "notes/screens/b1收票作業.h"
+#include "notes/screens/b4應收票據一覽表.h"
+#include "notes/screens/b5退票一覽表.h"
+#include "notes/screens/b6票據彙總表.h"
+#include "notes/screens/c1支票本設定.h"
+#include "notes/screens/c2付票作業.h"
+#include "notes/screens/c2票據還原.h"
+#include "notes/screens/c5應付票據一覽表.h"
+#include "notes/screens/c6交易對象未兌現票據.h"
 
 // Bank operations
 
@@ -47,6 +57,16 @@ ScreenList allScreens() {
       modeless<masterdata::a5貨品資料>("a5貨品資料"), modeless<masterdata::國內銀行資料>("國內銀行資料"),
 
       // Notes
+      modeless<notes::b1收票作業>("b1收票作業"),
+      modeless<notes::AccountListForm>("b2未兌現應收票", notes::b2未兌現應收票()),
+      modeless<notes::AccountListForm>("b3已兌現應收票", notes::b3已兌現應收票()),
+      modeless<notes::b4應收票據一覽表>("b4應收票據一覽表"), modeless<notes::b5退票一覽表>("b5退票一覽表"),
+      modeless<notes::b6票據彙總表>("b6票據彙總表"), modeless<notes::c1支票本設定>("c1支票本設定"),
+      modeless<notes::c2付票作業>("c2付票作業"), modeless<notes::c2票據還原>("c2票據還原"),
+      modeless<notes::AccountListForm>("c3未兌現應付票", notes::c3未兌現應付票()),
+      modeless<notes::AccountListForm>("c4已兌現應付票", notes::c4已兌現應付票()),
+      modeless<notes::c5應付票據一覽表>("c5應付票據一覽表"),
+      modeless<notes::c6交易對象未兌現票據>("c6交易對象未兌現票據"),
 
       // Bank operations
 
