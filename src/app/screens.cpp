@@ -1,13 +1,22 @@
 #include "app/screens.h"
 
 // Shell
+#include "shell/screens/codeman.h"
 #include "shell/screens/login.h"
 #include "shell/screens/user.h"
+#include "shell/screens/工作日曆.h"
 
 // Upkeep
 
 // Master data
+#include "masterdata/screens/a1公司銀行帳號.h"
+#include "masterdata/screens/a2客戶資料.h"
+#include "masterdata/screens/a3廠商資料.h"
+#include "masterdata/screens/a4公司資料.h"
 #include "masterdata/screens/a5貨品資料.h"
+#include "masterdata/screens/a7交易對象管理.h"
+#include "masterdata/screens/loadbank.h"
+#include "masterdata/screens/s5更改交易對象代號.h"
 #include "masterdata/screens/國內銀行資料.h"
 
 // Notes
@@ -50,11 +59,21 @@ ScreenList allScreens() {
   ScreenList screens = {
       // Shell
       modal<syspass>("syspass"),
+      modeless<codeman>("codeman"),
+      modeless<工作日曆>("工作日曆"),
 
       // Upkeep
 
       // Master data
-      modeless<masterdata::a5貨品資料>("a5貨品資料"), modeless<masterdata::國內銀行資料>("國內銀行資料"),
+      modeless<masterdata::a1公司銀行帳號>("a1公司銀行帳號"),
+      modeless<masterdata::a2客戶資料>("a2客戶資料"),
+      modeless<masterdata::a3廠商資料>("a3廠商資料"),
+      modeless<masterdata::a4公司資料>("a4公司資料"),
+      modeless<masterdata::a5貨品資料>("a5貨品資料"),
+      modeless<masterdata::a7交易對象管理>("a7交易對象管理"),
+      modal<masterdata::s5更改交易對象代號>("s5更改交易對象代號"),
+      {"loadbank", masterdata::loadbank::offer},
+      modeless<masterdata::國內銀行資料>("國內銀行資料"),
 
       // Notes
       modeless<notes::b1收票作業>("b1收票作業"),

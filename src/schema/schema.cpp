@@ -4,6 +4,8 @@
 
 namespace qorin::schema {
 
+QString directoryTelephone(const QString& tel) { return "(" + tel.left(3).trimmed() + ") " + tel.mid(3); }
+
 const Catalog& mainTables() {
   static const Catalog catalog = [] {
     Catalog all;

@@ -9,6 +9,9 @@ namespace qorin::schema {
 inline const QString kHomeBank = "888";
 inline bool isHomeBranch(const QString& branchCode) { return branchCode.startsWith(kHomeBank); }
 
+/// "(02) 25550100" for the "02 25550100" of a directory file, whose first three places are the area code.
+QString directoryTelephone(const QString& tel);
+
 /// The main database, "qorin".
 const Catalog& mainTables();
 /// The check database, "checks".

@@ -42,4 +42,10 @@ Rule knownBranchRule(Form& form, Row& row, Name field) {
   };
 }
 
+Rule shortNameRule(Row& row, Name shortName, Name fullName) {
+  return [&row, shortName = std::move(shortName), fullName = std::move(fullName)] {
+    if (row.isBlank(fullName)) row.set(fullName, row[shortName]);
+  };
+}
+
 }  // namespace qorin::masterdata

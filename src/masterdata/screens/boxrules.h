@@ -19,4 +19,10 @@ bool checkHomeAccount(const QString& branchCode, const QString& account);
 /// A branch code that the directory lacks is emptied and keeps the focus.
 Rule knownBranchRule(Form& form, Row& row, Name field);
 
+/// An empty full name takes the short name.
+Rule shortNameRule(Row& row, Name shortName, Name fullName);
+
+/// A telephone or fax number, typed without the input method.
+inline Item phoneBox(const QString& label, const Name& field) { return box(label, field).inputMethod(false); }
+
 }  // namespace qorin::masterdata

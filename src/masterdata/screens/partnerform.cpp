@@ -8,7 +8,10 @@ namespace qorin::masterdata {
 
 PartnerForm::PartnerForm(Context& context, const QString& caption, int right)
     : Form(context,
-           {.caption = caption, .使用權限系統編碼 = right, .variables = schema::table("ctrl").fields()}) {}
+           {.caption = caption,
+            .使用權限系統編碼 = right,
+            .variables = schema::table("ctrl").fields(),
+            .maxButton = false}) {}
 
 Row PartnerForm::typedPartner() const {
   Row partner = database().blank("ctrl");

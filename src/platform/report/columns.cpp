@@ -48,7 +48,7 @@ ColumnLayout::Need ColumnLayout::measure(
   bool wraps = true;
   for (const Row& row : rows) {
     const Cell each = cell(column, row);
-    widest = std::max(widest, typesetter.width(each.text));
+    for (QStringView line : each.text.tokenize(u'\n')) widest = std::max(widest, typesetter.width(line));
     wraps = each.wraps;
   }
   if (column.isTotalled) {

@@ -17,7 +17,11 @@ class Paginator {
         typesetter_(typesetter),
         columns_(report, rows, typesetter, body.width()),
         body_(body) {
-    if (rows.isEmpty()) return;
+    if (rows.isEmpty()) {
+      startPage();
+      addLead();
+      return;
+    }
     const Scope all{{&rows.front(), size_t(rows.size())}};
     row_ = &all.row();
     if (report.head) waiting_ = report.head(all);

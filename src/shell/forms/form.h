@@ -33,6 +33,7 @@ class Form : public QWidget {
     Fields variables;          ///< The form's own values, which boxes bind to by name.
     bool closeBox = true;
     bool setcentury = false;  ///< Dates follow the setting for two-digit years.
+    bool maxButton = true;
   };
 
   Form(Context& context, Settings settings);
@@ -69,6 +70,7 @@ class Form : public QWidget {
 
   // For the window that holds the form.
   bool hasCloseBox() const { return settings_.closeBox; }
+  bool hasMaxButton() const { return settings_.maxButton; }
   /// Completes the form before it is shown; `close` removes its window.
   void prepare(Action close);
   /// After it is shown.

@@ -95,6 +95,12 @@ bool Form::leaveBox() {
 
 bool Form::leave() {
   if (!leaveBox()) return false;
+  if (actgrid_ && actgrid_->mayLeave) {
+    bool agreed = false;
+    actgrid_->editingRow_ = -1;  // So that the cell is entered again if the grid refuses.
+    attempt([&] { agreed = actgrid_->mayLeave(); });
+    if (!agreed) return refresh(), false;
+  }
   if (Grid* grid = std::exchange(actgrid_, nullptr)) act([grid] { grid->leavefocus(); });
   return open_;
 }
@@ -271,7 +277,9 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
   if (code == Qt::Key_F1 && current_ && current_->item()->picker) return lookUp(*current_), true;
   if (actgrid_ && actgrid_->handleKey(key)) return true;
   if (const auto own = keys_.find(code); own != keys_.end()) {
-    if (leaveBox()) act(own->second);
+    if (!leaveBox()) return true;
+    if (actgrid_) actgrid_->editingRow_ = -1;  // Its cell was left, and is entered again.
+    act(own->second);
     return true;
   }
   if (code != Qt::Key_Return && code != Qt::Key_Enter) return false;

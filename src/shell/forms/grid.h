@@ -75,6 +75,8 @@ class Grid : public QTableView {
   /// May keep the user out; `onRefusedEntry` then says why.
   Test enterableWhen;
   Action onRefusedEntry;
+  /// Asked when the user goes elsewhere; false keeps the focus in the grid.
+  Test mayLeave;
   /// Whether cells can be changed at all.
   Test editableWhen;
   /// Runs before an edited row replaces the one it was; may write it, complete it or refuse.

@@ -45,6 +45,7 @@ class ScreenWindow : public QMdiSubWindow {
     setWindowFlags(
         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
         (form->hasCloseBox() ? Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint : Qt::WindowFlags()));
+    if (!form->hasMaxButton()) setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     QPixmap noIcon(1, 1);
     noIcon.fill(Qt::transparent);
     setWindowIcon(noIcon);

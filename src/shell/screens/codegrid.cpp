@@ -1,0 +1,73 @@
+#include "shell/screens/codegrid.h"
+
+#include "shell/rules/codetables.h"
+
+namespace qorin {
+namespace {
+
+GridColumns everyField(const Table& table) {
+  GridColumns columns;
+  for (const Field& each : table.fields()) columns.emplace_back(box(each.name.text(), each.name));
+  return columns;
+}
+
+}  // namespace
+
+CodeGrid::CodeGrid(Form& form, const Name& table)
+    : Grid(form, form.database().table(table), everyField(form.database().table(table))), table_(table) {
+  setVisibleRows(12);
+  editableWhen = [this] { return !form_.isReadOnly(); };
+  onEdit = [this](const Row& before, Row& after) { store(before, after); };
+  mayLeave = [this] { return tidy(); };
+}
+
+void CodeGrid::reload() {
+  rows() = form_.database().from(table_).all();
+  setPosition(position());
+}
+
+// The row is stored with its first value, so that no other workstation tidies it away before.
+void CodeGrid::append() {
+  if (form_.isReadOnly()) return;
+  takeFocus();
+  rows().append();
+  setPosition(rows().size() - 1, codeField(rows().table()));
+}
+
+void CodeGrid::store(const Row& before, Row& after) {
+  try {
+    Transaction transaction(form_.database());
+    if (before.id() == 0) {
+      after = form_.database().insert(after);
+    } else {
+      form_.database().update(before, after);
+    }
+    transaction.commit();
+  } catch (const Conflict&) {
+    reload();
+    throw;
+  }
+}
+
+void CodeGrid::deleteCurrent() {
+  if (form_.isReadOnly() || !current()) return;
+  const Name& code = codeField(rows().table());
+  if (!yesno("確定刪除" + code.text() + u'=' + current()->text(code) + " 本筆資料?")) return;
+  if (current()->id() != 0) {
+    Transaction transaction(form_.database());
+    form_.database().from(table_).where(isRow(*current()) && field(code) == (*current())[code]).remove();
+    transaction.commit();
+  }
+  const int next = position();
+  rows().remove(next);
+  setPosition(next);
+}
+
+bool CodeGrid::tidy() {
+  if (form_.isReadOnly()) return true;
+  deleteBlankCodes(form_.database(), table_);
+  reload();
+  return !showerr(duplicateCodes(form_.database(), table_));
+}
+
+}  // namespace qorin
