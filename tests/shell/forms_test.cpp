@@ -129,6 +129,34 @@ TEST_F(Forms, LookupsMessagesAndOtherWindowsAreNotLeaving) {
   EXPECT_EQ(takeTrace(), QStringList{"left P1"});
 }
 
+class Address : public Form {
+ public:
+  Address(Context& context, QStringList& trace)
+      : Form(context, {.caption = "地址", .variables = {C("縣市", 6), C("區", 6), C("路", 6)}}) {
+    vars().set("縣市", "台　　");
+    const Picker taipei = [](const Value&) { return Value("台北"); };
+    content({{box("縣市:", "縣市").lookup(taipei).onTyped([&trace] { trace << "typed"; })},
+             {box("區:", "區").noTab()},
+             {box("路:", "路")}});
+  }
+};
+
+TEST_F(Forms, TypingCountsEvenWithoutAChangeAndArrowsReachWhatTabPassesBy) {
+  ui.run([this] { Address(window.context(), trace).exec(); });
+  EXPECT_EQ(ui.text("縣市"), "台");
+  ui.key(Qt::Key_F1);
+  ui.type("\t");
+  EXPECT_EQ(takeTrace(), QStringList());
+  EXPECT_EQ(ui.focused(), "路");
+  ui.key(Qt::Key_Up);
+  EXPECT_EQ(ui.focused(), "區");
+  ui.key(Qt::Key_Up);
+  ui.type("台北");
+  ui.key(Qt::Key_Down);
+  EXPECT_EQ(takeTrace(), QStringList{"typed"});
+  EXPECT_EQ(ui.focused(), "區");
+}
+
 TEST_F(Forms, BoxesTakeOnlyWhatTheirFieldHolds) {
   openVoucher();
   const QStringList cases[] = {

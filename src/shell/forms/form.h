@@ -147,8 +147,9 @@ class Form : public QWidget {
   bool moveTo(QWidget* widget);
   void enter(Input* input);
   void giveFocus(QWidget* widget);
-  void tab(QWidget* from, bool forward);
-  void focusNeighbour(QWidget* from, bool forward);
+  enum class Reach { TabStops, EveryInput };
+  void tab(QWidget* from, bool forward, Reach reach = Reach::TabStops);
+  void focusNeighbour(QWidget* from, bool forward, Reach reach = Reach::TabStops);
   void turnPage(int position);
 
   static void watchEvents();

@@ -25,6 +25,11 @@ Wanted* enclosing(QWidget* widget) {
 
 bool isButton(const Input* input) { return input && input->item()->kind == Item::Kind::Button; }
 
+bool usesArrows(const Input& input) {
+  const Item::Kind kind = input.item()->kind;
+  return kind != Item::Kind::Box && kind != Item::Kind::Check && kind != Item::Kind::Button;
+}
+
 }  // namespace
 
 /// Shows each form the events of its widgets before they see them.
@@ -78,6 +83,7 @@ bool Form::leaveBox() {
       input.commit();
       if (!beforeRule(input.item())) return;
       if (input.takeChange() && input.item()->onChange) input.item()->onChange();
+      if (input.takeTyped() && input.item()->onTyped) input.item()->onTyped();
       released = input.item()->onLeave();
     });
     released = released && done;
@@ -159,7 +165,7 @@ void Form::focusFirst() {
   focusNeighbour(nullptr, true);
 }
 
-void Form::focusNeighbour(QWidget* from, bool forward) {
+void Form::focusNeighbour(QWidget* from, bool forward, Reach reach) {
   const int count = int(stops_.size());
   const auto holds = [from](const Stop& stop) {
     return from && (stop.widget == from || stop.widget->isAncestorOf(from));
@@ -169,7 +175,9 @@ void Form::focusNeighbour(QWidget* from, bool forward) {
   for (int tried = 0; tried < count; ++tried) {
     at = (at + (forward ? 1 : count - 1)) % count;
     QWidget* widget = stops_[at].widget;
-    if (!stops_[at].byTab || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
+    const Input* input = reach == Reach::EveryInput ? inputAt(widget) : nullptr;
+    const bool isStop = stops_[at].byTab || (input && input->isAvailable());
+    if (!isStop || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
     if (widget->focusPolicy() == Qt::NoFocus) continue;
     if (Grid* grid = gridAt(widget); grid && !grid->mayEnter(from != nullptr)) continue;
     return giveFocus(widget);
@@ -177,11 +185,11 @@ void Form::focusNeighbour(QWidget* from, bool forward) {
   giveFocus(this);
 }
 
-void Form::tab(QWidget* from, bool forward) {
+void Form::tab(QWidget* from, bool forward, Reach reach) {
   const int moves = focusMoves_;
   if (!leaveBox() || moves != focusMoves_) return;
   if (actgrid_ && actgrid_->step(forward)) return;
-  if (leave()) focusNeighbour(from, forward);
+  if (leave()) focusNeighbour(from, forward, reach);
 }
 
 void Form::turnPage(int position) {
@@ -222,6 +230,7 @@ void Form::lookUp(Input& input) {
     const auto value = input.item()->picker(input.value());
     if (!value) return;
     input.choose(*value);
+    input.takeTyped();
     picked = true;
   });
   if (!picked || !open_) return;
@@ -282,6 +291,8 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
     act(own->second);
     return true;
   }
+  if ((code == Qt::Key_Up || code == Qt::Key_Down) && !actgrid_ && input && !usesArrows(*input))
+    return tab(widget, code == Qt::Key_Down, Reach::EveryInput), true;
   if (code != Qt::Key_Return && code != Qt::Key_Enter) return false;
   if (isButton(input)) return press(*input), true;
   if (input && input->item()->onReturn) {

@@ -404,7 +404,7 @@ void Input::refresh() {
 }
 
 void Input::discardTyping() {
-  changed_ = false;
+  changed_ = typed_ = false;
   show(*(shown_ = value()));
 }
 
@@ -427,7 +427,10 @@ void Input::chosenAtOnce(const Value& chosen) {
 
 void Input::pressed() { form_.press(*this); }
 
-void Input::typedIn() { form_.typing(); }
+void Input::typedIn() {
+  typed_ = true;
+  form_.typing();
+}
 
 std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding) {
   using Kind = Item::Kind;
@@ -447,8 +450,10 @@ std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding) 
 
 QString displayed(const Value& value, const Field& field, const QString& mask, int yearDigits) {
   if (value.is<Date>()) return value.date().toString(yearDigits);
-  if (mask.isEmpty() || !value.is<QString>()) return field.printed(value);
+  if (!value.is<QString>()) return field.printed(value);
   QString text = value.text();
+  // A text that is filled up with full-width blanks would leave no room to type in its box.
+  while (big5::isBlank(text.right(1)) && !text.isEmpty()) text.chop(1);
   for (qsizetype at = 0; at < std::min(mask.size(), text.size()); ++at) {
     if (!isMaskPlace(mask[at])) text.insert(at, mask[at]);
   }

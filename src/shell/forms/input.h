@@ -37,6 +37,8 @@ class Input {
   void commit();
   /// Whether the user changed the value since this was last asked.
   bool takeChange() { return std::exchange(changed_, false); }
+  /// The same for typing in the box, whatever came of it.
+  bool takeTyped() { return std::exchange(typed_, false); }
   void discardTyping();
 
   virtual bool hasTyping() const { return false; }
@@ -61,6 +63,7 @@ class Input {
   QWidget* widget_ = nullptr;
   std::optional<Value> shown_;
   bool changed_ = false;
+  bool typed_ = false;
 };
 
 std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding);

@@ -11,6 +11,7 @@ Item bound(Item::Kind kind, QString label, Name field) {
 
 Item Item::onLeave(Rule rule) const { return with(&Description::onLeave, std::move(rule)); }
 Item Item::onChange(Action action) const { return with(&Description::onChange, std::move(action)); }
+Item Item::onTyped(Action action) const { return with(&Description::onTyped, std::move(action)); }
 Item Item::onEnter(Action action) const { return with(&Description::onEnter, std::move(action)); }
 Item Item::onReturn(Action action) const { return with(&Description::onReturn, std::move(action)); }
 Item Item::enabledWhen(Test test) const { return with(&Description::enabledWhen, std::move(test)); }

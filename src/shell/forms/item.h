@@ -56,6 +56,7 @@ class Item {
     Rule onLeave;
     Action onEnter;
     Action onChange;
+    Action onTyped;
     Action onReturn;
     Action action;
     Test enabledWhen;
@@ -94,6 +95,8 @@ class Item {
   Item onLeave(Rule rule) const;
   /// Runs when the user has changed the value: at once for lists and ticks, on leaving for boxes.
   Item onChange(Action action) const;
+  /// Runs on leaving a box that the user typed in, even the same value; not for what a lookup filled.
+  Item onTyped(Action action) const;
   Item onEnter(Action action) const;
   /// Enter in this box runs the action, after the rule, instead of moving on: for search boxes.
   Item onReturn(Action action) const;
@@ -121,7 +124,7 @@ class Item {
   Item writes() const;
   /// A button that acts without leaving the box, so that no rule can block it.
   Item cancels() const;
-  /// Tab and Enter pass it by.
+  /// Tab and Enter pass it by; the Up and Down keys reach it.
   Item noTab() const;
   /// The name by which focus() finds it, when not its field's.
   Item id(Name name) const;
