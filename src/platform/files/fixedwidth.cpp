@@ -19,6 +19,20 @@ QString textOf(const Field& field, const Value& value) {
   }
 }
 
+/// Answers the first field that is not Big5 text, if there is one.
+const Field* readRecord(QByteArrayView rest, Row& row) {
+  for (int index = 0; const Field& field : row.table().fields()) {
+    const qsizetype size = std::min<qsizetype>(field.width, rest.size());
+    auto text = big5::decode(rest.first(size));
+    // A sender that cuts text at a byte count may leave half a character in the last position.
+    if (!text && size > 1 && size == field.width) text = big5::decode(rest.first(size - 1));
+    if (!text || big5::hasControl(*text)) return &field;
+    row.setAt(index++, std::move(*text));
+    rest = rest.sliced(size);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QByteArray write(const RowSet& rows) {
@@ -36,26 +50,20 @@ QByteArray write(const RowSet& rows) {
   return bytes;
 }
 
-RowSet read(const Table& layout, const QByteArray& bytes) {
+RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped) {
   RowSet rows(layout);
   int lineNumber = 0;
   for (QByteArray line : bytes.split('\n')) {
     ++lineNumber;
     while (line.endsWith('\r') || line.endsWith(kEndOfFile)) line.chop(1);
     if (line.isEmpty()) continue;
-    Row& row = rows.append();
-    QByteArrayView rest = line;
-    for (int index = 0; const Field& field : layout.fields()) {
-      const qsizetype size = std::min<qsizetype>(field.width, rest.size());
-      auto text = big5::decode(rest.first(size));
-      // A sender that cuts text at a byte count may leave half a character in the last position.
-      if (!text && size > 1 && size == field.width) text = big5::decode(rest.first(size - 1));
-      if (!text || big5::hasControl(*text)) {
-        throw Refusal(QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(field.name.text()));
-      }
-      row.setAt(index++, *text);
-      rest = rest.sliced(size);
-    }
+    const Field* unreadable = readRecord(line, rows.append());
+    if (!unreadable) continue;
+    const QString reason =
+        QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(unreadable->name.text());
+    if (!skipped) throw Refusal(reason);
+    skipped(reason);
+    rows.remove(rows.size() - 1);
   }
   return rows;
 }

@@ -11,7 +11,9 @@ QByteArray write(const RowSet& rows);
 
 /// One row a line, into a layout of text fields. A short line leaves its last fields blank and text
 /// past the layout is dropped; empty lines and an end-of-file byte are passed over. Bytes that are
-/// not Big5 are refused, naming the line and the field.
-RowSet read(const Table& layout, const QByteArray& bytes);
+/// not Big5 are refused, naming the line and the field; with `skipped`, it is told so instead and only
+/// that line is left out.
+using Skipped = std::function<void(const QString& reason)>;
+RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped = {});
 
 }  // namespace qorin::fixedwidth

@@ -5,7 +5,6 @@
 
 #include "platform/files/file.h"
 #include "platform/files/fileset.h"
-#include "platform/files/fixedwidth.h"
 #include "shell/rules/routines.h"
 
 namespace qorin {
@@ -111,7 +110,8 @@ void copytodisk(Workstation& station, const QString& fileName, QChar drive) {
   files.keep();
 }
 
-RowSet copyfrom(Workstation& station, const QString& path, const Table& layout) {
+RowSet copyfrom(Workstation& station, const QString& path, const Table& layout,
+                const fixedwidth::Skipped& skipped) {
   const Drives& drives = station.drives();
   eraseWorkFiles(drives);
   if (!drives.exists(path)) throw Refusal("媒體檔案:" + path + "不存在");
@@ -121,7 +121,7 @@ RowSet copyfrom(Workstation& station, const QString& path, const Table& layout) 
   } else {
     drives.write(kBig5WorkFile, drives.read(kMediaWorkFile));
   }
-  return fixedwidth::read(layout, drives.read(kBig5WorkFile));
+  return fixedwidth::read(layout, drives.read(kBig5WorkFile), skipped);
 }
 
 RecordWriter& RecordWriter::put(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/fixedwidth.h"
 #include "shell/rules/logerror.h"
 #include "shell/rules/medialog.h"
 #include "shell/rules/workstation.h"
@@ -30,7 +31,8 @@ void copytodisk(Workstation& station, const QString& fileName, QChar drive);
 
 /// The records of a return file such as A:\trf9.dat, converted from the association code while the
 /// settings ask for that.
-RowSet copyfrom(Workstation& station, const QString& path, const Table& layout);
+RowSet copyfrom(Workstation& station, const QString& path, const Table& layout,
+                const fixedwidth::Skipped& skipped = {});
 
 /// Fills one record of a media file. What a record cannot carry is logged under the subject.
 class RecordWriter {
