@@ -1,0 +1,180 @@
+#include "bankops/rules/returnfiles.h"
+
+#include "schema/schema.h"
+#include "shell/rules/media.h"
+#include "shell/rules/routines.h"
+
+namespace qorin::bankops {
+namespace {
+
+QString importError(const MediaKind& kind, const QString& text) { return kind.code + (" 轉入錯誤, " + text); }
+
+RowSet readRecords(Workstation& station, const QString& path, const Name& layout, const MediaKind& kind,
+                   logerror& errors) {
+  return copyfrom(station, path, schema::table(layout), [&](const QString& reason) {
+    errors.log(importError(kind, reason));
+  });
+}
+
+/// Logs the import and drops the lines of the one before. Answers the transaction's number.
+QString beginImport(Workstation& station, const MediaKind& kind) {
+  station.database().from(kind.table).remove();
+  return logTransaction(station.database(), kind, station.now());
+}
+
+/// Reads the digits of one record, and notes the first field that is not what the layout says.
+class RecordReader {
+ public:
+  explicit RecordReader(const Row& record) : record_(record) {}
+
+  /// With two implied decimals. A blank or broken-off amount is no zero.
+  Decimal amount(const Name& name) {
+    const QString digits = record_.text(name);
+    if (!fillsField(name, digits)) return fault(name, Decimal());
+    return Decimal::fromUnits(digits.toLongLong(), 2);
+  }
+
+  /// ROC year, month and day; blanks are no date.
+  Date date(const Name& name) {
+    const QString text = record_.text(name);
+    const QStringView digits = text;
+    if (digits.isEmpty()) return {};
+    if (!fillsField(name, digits)) return fault(name, Date());
+    const Date date =
+        Date::roc(digits.chopped(4).toInt(), digits.last(4).first(2).toInt(), digits.last(2).toInt());
+    return date.isEmpty() ? fault(name, date) : date;
+  }
+
+  /// Logs the fault, if there is one, naming the record by that field.
+  bool isSound(const MediaKind& kind, const Name& id, logerror& errors) const {
+    if (faulty_.isEmpty()) return true;
+    errors.log(importError(kind, faulty_.text() + "不正確(" + id.text() + u':' + record_.text(id) + u')'));
+    return false;
+  }
+
+ private:
+  bool fillsField(const Name& name, QStringView digits) const {
+    return digits.size() == record_.table().field(name).width && big5::isDigits(digits);
+  }
+
+  template <typename Blank>
+  Blank fault(const Name& name, Blank blank) {
+    if (faulty_.isEmpty()) faulty_ = name;
+    return blank;
+  }
+
+  const Row& record_;
+  Name faulty_;
+};
+
+/// The code of the first company account with each account number.
+QHash<QString, QString> accountCodes(Database& database) {
+  QHash<QString, QString> codes;
+  database.from("bank").where(field("存款帳號").isSet()).forEach([&](const Row& account) {
+    if (!codes.contains(account.text("存款帳號")))
+      codes.insert(account.text("存款帳號"), account.text("編號"));
+  });
+  return codes;
+}
+
+RowSet statementLines(Database& database, const RowSet& usrdk, const QString& number, logerror& errors) {
+  const QHash<QString, QString> accounts = accountCodes(database);
+  RowSet lines(database.table("cnl"));
+  for (const Row& record : usrdk) {
+    const auto account = accounts.constFind(record.text("存款帳號"));
+    if (account == accounts.cend()) {
+      errors.log(importError(kUSRDK, "無此存款帳號(" + record.text("存款帳號") + u')'));
+      continue;
+    }
+    RecordReader read(record);
+    const Date date = read.date("交易日期");
+    const Decimal amount = read.amount("交易金額");
+    const Decimal balance = read.amount("餘額");
+    if (!read.isSound(kUSRDK, "交易序號", errors)) continue;
+    Row& line = lines.append(record);
+    line.set("交易日期", date);
+    line.set("交易狀態", record["交易狀態代號"]);
+    line.set("行庫編號", *account);
+    line.set("交易號碼", number);
+    line.set("餘額", record.text("餘額正負號") == u"+" ? balance : -balance);
+    if (record.text("借代別代號") == u"CR") line.set("存入", amount);
+    if (record.text("借代別代號") == u"DB") line.set("支出", amount);
+  }
+  return lines;
+}
+
+// The bank reports a check by its last seven characters, and its word counts whatever the amount.
+void cashDebitedChecks(Database& database) {
+  database.execute(
+      "UPDATE chko SET 已兌現 = 1, 作廢 = 0 WHERE 已兌現 = 0 AND (substr(票據號碼, -7) || 付款行庫) COLLATE "
+      "BINARY IN "
+      "(SELECT 票據號碼 || 行庫編號 FROM cnl WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))");
+}
+
+RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
+  RowSet lines(database.table("trcnl"));
+  for (const Row& record : trf9) {
+    RecordReader read(record);
+    Row line(lines.table());
+    line.take(record);
+    for (const char* date : {"票據收受日期", "票據收妥到期日", "票據到期日"}) line.set(date, read.date(date));
+    line.set("票據金額", read.amount("票據金額"));
+    line.set("交易號碼", number);
+    if (read.isSound(kTRF9, "票據號碼", errors)) lines.append(std::move(line));
+  }
+  return lines;
+}
+
+/// For each stored result in turn, the amount of the first note with its number, under that note's id;
+/// the id is 0 when there is none.
+RowSet notesOfResults(Database& database) {
+  return database.select(
+      database.table("chki").only({"票據金額"}),
+      "SELECT note.票據金額, note.rowid FROM trcnl AS result LEFT JOIN chki AS note ON note.rowid = "
+      "(SELECT min(rowid) FROM chki WHERE 票據號碼 = result.票據號碼 AND result.票據號碼 <> '') ORDER BY "
+      "result.rowid");
+}
+
+void settleNotes(Database& database, const RowSet& results, logerror& errors) {
+  static const QHash<QString, QString> kSettlements = {
+      {"1", "UPDATE chki SET 兌現日期 = ?, 已兌現 = 1, 退票 = 0, 領回 = 0 WHERE rowid = ?"},
+      {"2", "UPDATE chki SET 退票日期 = ?, 已兌現 = 0, 退票 = 1 WHERE rowid = ?"},
+      {"3", "UPDATE chki SET 領回日期 = ?, 已兌現 = 0, 領回 = 1 WHERE rowid = ?"}};
+  const RowSet notes = notesOfResults(database);
+  for (int at = 0; const Row& result : results) {
+    const Row& note = notes[at++];
+    if (note.id() == 0 || note["票據金額"] != result["票據金額"]) {
+      const int numberWidth = results.table().field("票據號碼").width;
+      errors.log(
+          (note.id() == 0 ? "無此代收票據序號(" : "代收票據金額不符, 序號(") + cfix(result.text("備註"), 6) +
+          "), 票據號碼:(" + cfix(result.text("票據號碼"), numberWidth) + u')');
+    } else if (const auto sql = kSettlements.constFind(result.text("銷帳記號")); sql != kSettlements.cend()) {
+      database.execute(*sql, {result["票據收妥到期日"], note.id()});
+    }
+  }
+}
+
+}  // namespace
+
+void importStatement(Workstation& station, QChar drive, logerror& errors) {
+  RowSet usrdk = readRecords(station, Drives::pathOn(drive, "usrdk."), "usrdk", kUSRDK, errors);
+  usrdk.sortBy(usrdk.table().key());
+  Database& database = station.database();
+  Transaction transaction(database);
+  const QString number = beginImport(station, kUSRDK);
+  database.insertAll("cnl", statementLines(database, usrdk, number, errors));
+  cashDebitedChecks(database);
+  transaction.commit();
+}
+
+void importCollectionResults(Workstation& station, QChar drive, logerror& errors) {
+  const RowSet trf9 = readRecords(station, Drives::pathOn(drive, "trf9.dat"), "trf9", kTRF9, errors);
+  Database& database = station.database();
+  Transaction transaction(database);
+  const RowSet results = resultLines(database, trf9, beginImport(station, kTRF9), errors);
+  database.insertAll("trcnl", results);
+  settleNotes(database, results, errors);
+  transaction.commit();
+}
+
+}  // namespace qorin::bankops
