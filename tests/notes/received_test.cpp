@@ -131,6 +131,10 @@ TEST_F(ReceivedNotes, TheSerialBoxDropsTheEditsAndJumps) {
   addReceived();
   open("b1收票作業");
   ui.fill("票據金額", "7");
+  ui.click("票據號碼");
+  ui.key(Qt::Key_Down);
+  ui.key(Qt::Key_Down);
+  EXPECT_EQ(ui.text("票據金額"), "7.00");
   ui.fill("序號", "000009");
   EXPECT_EQ(ui.ok(), "無此票據序號:(000009)");
   EXPECT_EQ(ui.focused() + ui.text("票據金額"), "序號2,000.00");

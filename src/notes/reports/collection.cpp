@@ -13,7 +13,7 @@ Line inCapitals(const Scope& scope, const Name& amountField) {
 
 }  // namespace
 
-Report trf8() {
+Report trf8(const QString& bankName) {
   const auto foot = [](const Scope& all) {
     return Lines{inCapitals(all, "金額"), gap(2),
                  plain({text("上列票據連同媒體檔 trf8.dat 送請 貴行代收, 收妥後請存入所列帳戶.")}), gap(2)} +
@@ -22,6 +22,7 @@ Report trf8() {
   return {
       .name = "trf8",
       .title = "代收票據明細表",
+      .company = bankName,
       .orientation = QPageLayout::Landscape,
       .points = 9,
       .columns = {{"序號", "備註"},

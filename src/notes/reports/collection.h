@@ -6,7 +6,7 @@
 namespace qorin::notes {
 
 /// The collection list, over submittedRecords().
-report::Report trf8();
+report::Report trf8(const QString& bankName);
 
 /// The discount application, over discountedNotes(): one for each day and account.
 report::Report 票貼申請書沐銀(const QString& bankName);

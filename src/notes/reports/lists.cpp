@@ -30,6 +30,10 @@ Column stateColumn(const Names& flags) {
           }};
 }
 
+Lines closingFigure(const QString& caption, Decimal figure) {
+  return {plain({text(caption + ": " + figure.grouped(2)).right().bold()})};
+}
+
 Group byDay(const Name& date) { return {.by = {date}, .total = "當日合計"}; }
 
 /// A list runs by date, so its totals by account follow as a table of their own.
@@ -177,8 +181,7 @@ Report 退票一覽表(Period due) {
 
 Report summaryReport(Period due, Cashing cashing) {
   const auto balance = [](const Scope& all) {
-    const Decimal net = all.sum("收款金額") - all.sum("付款金額");
-    return Lines{plain({text("收付差額 (收款減付款): " + net.grouped(2)).right().bold()})};
+    return closingFigure("收付差額 (收款減付款)", all.sum("收款金額") - all.sum("付款金額"));
   };
   const bool cashed = cashing == Cashing::Cashed;
   return {
@@ -200,6 +203,11 @@ Report summaryReport(Period due, Cashing cashing) {
 }
 
 Report chkdayo(Period issue) {
+  const auto withoutVoid = [](const Scope& all) {
+    Decimal valid;
+    for (const Row& note : all.rows) valid += note.flag("作廢") ? 0 : note.number("票據金額");
+    return closingFigure("不含作廢票據合計", valid);
+  };
   return {
       .name = "chkdayo",
       .title = "應付票據一覽表",
@@ -207,7 +215,8 @@ Report chkdayo(Period issue) {
       .orientation = QPageLayout::Landscape,
       .groups = {byDay("開票日期")},
       .columns = between("開票日期", issuedColumns({"票據到期日", "票到期日"}),
-                         {stateColumn({"已兌現", "作廢"}), amountColumn()})};
+                         {stateColumn({"已兌現", "作廢"}), amountColumn()}),
+      .foot = withoutVoid};
 }
 
 Report rptulist(Date until) {

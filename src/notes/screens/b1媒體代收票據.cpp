@@ -68,7 +68,7 @@ MediaBatch b1媒體代收票據::build(const RowSet& ticked, logerror& errors) {
 
 void b1媒體代收票據::print(const MediaBatch& written) {
   if (batch() == Batch::Ordinary) {
-    fnprint(trf8(), submittedRecords(written));
+    fnprint(trf8(osystem().company), submittedRecords(written));
   } else {
     fnprint(票貼申請書沐銀(osystem().company), discountedNotes(database(), written), kApplicationCopies);
   }

@@ -28,7 +28,7 @@ Rows b1收票作業::noteRows() {
   const Test isStored = [this] { return hasRow() && !appendmode(); };
   return {
       {noteNumberBox(),
-       box("序號:", "SerialNo").noTab().enabledWhen(isStored).onLeave([this] { return goToSerial(); })},
+       box("序號:", "SerialNo").noTab().enabledWhen(isStored).onTyped([this] { goToSerial(); })},
       {dueDateBox().enabledWhen(unsent), box("預定兌現日:", "預定兌現日")},
       {box("收票日期:", "收票日期"), box("託收日期:", "託收日期").noTab()},
       {box("票據金額:", "票據金額").digits(10).enabledWhen(unsent)},
@@ -95,10 +95,11 @@ bool b1收票作業::beforesave() {
   return !row().isBlank("票到期日") || refuse("票到期日不可空白");
 }
 
-bool b1收票作業::goToSerial() {
+// Only after typing: the arrow keys pass through the box, and that must not cost the edits.
+void b1收票作業::goToSerial() {
   const QString serial = vars().text("SerialNo");
   revert();
-  return seek({serial}) || refuse("無此票據序號:(" + serial + ")");
+  if (!seek({serial})) throw Refusal("無此票據序號:(" + serial + ")");
 }
 
 bool b1收票作業::checkDrawerBranch() {

@@ -17,7 +17,7 @@ class b1收票作業 : public ReceivedNoteForm {
   Rows noteRows();
   Rows outcomeRows();
   GridColumns browseColumns();
-  bool goToSerial();
+  void goToSerial();
   bool checkDrawerBranch();
   void collect();
 };
