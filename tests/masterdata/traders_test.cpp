@@ -52,6 +52,16 @@ TEST_F(Traders, ACustomerGetsItsDefaultsItsHeadOfficeAndItsPartnerRow) {
           "C1|晨星文具|8880010|12345675|10491|台北市中山區晨光路 120 號 5 樓", "C2|青田||||", "KEPT|||||"}));
 }
 
+TEST_F(Traders, DefaultsAloneAreNoChange) {
+  add("cus", {{"客戶編號", "C1"}});
+  open("a2客戶資料");
+  ui.type("\t");
+  EXPECT_EQ(ui.text("結帳日期"), "31");
+  EXPECT_TRUE(ui.isPageEnabled("瀏覽"));
+  ui.alt('S');
+  EXPECT_EQ(stored("cus", {"結帳日期", "付款方式"}), QStringList{"31|付票"});
+}
+
 TEST_F(Traders, SuppliersReachTheIndexHoweverTheScreenClosesButOnlyAfterAChange) {
   add("sup", {{"廠商編號", "S0"}, {"簡稱", "舊廠商"}, {"結帳日期", 25}});
   open("a3廠商資料");

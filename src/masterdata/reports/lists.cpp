@@ -17,6 +17,8 @@ report::Column stacked(const QString& heading, const Names& fields) {
           }};
 }
 
+report::Column closingDay() { return stacked("結帳日", {"結帳日期"}).aligned(Qt::AlignHCenter); }
+
 report::Report wideList(const QString& name, const QString& title, std::vector<report::Column> columns) {
   return {.name = name,
           .title = title,
@@ -81,7 +83,7 @@ report::Report cusrpt1() {
        {"聯絡人", "連絡人"},
        stacked("電話", {"電話1", "電話2", "電話3"}),
        "傳真",
-       {"結帳日", "結帳日期"},
+       closingDay(),
        "付款方式",
        stacked("付款行庫 / 帳號", {"付款行庫", "分行名稱", "付款帳號"})});
 }
@@ -119,17 +121,9 @@ RowSet supplierList(Database& database) {
 report::Report suprpt() {
   return wideList(
       "sup", "廠商資料一覽表",
-      {"廠商編號",
-       "簡稱",
-       stacked("公司全銜 / 地址", {"公司全銜", "公司地址"}),
-       stacked("寄帳單地址", {"郵遞區號", "寄帳單地址"}),
-       "統一編號",
-       "負責人",
-       "聯絡人",
-       stacked("電話", {"電話1", "電話2"}),
-       "傳真",
-       {"結帳日", "結帳日期"},
-       "付款方式",
+      {"廠商編號", "簡稱", stacked("公司全銜 / 地址", {"公司全銜", "公司地址"}),
+       stacked("寄帳單地址", {"郵遞區號", "寄帳單地址"}), "統一編號", "負責人", "聯絡人",
+       stacked("電話", {"電話1", "電話2"}), "傳真", closingDay(), "付款方式",
        stacked("付款行庫 / 帳號", {"付款行庫", "分行名稱", "付款帳號"})});
 }
 

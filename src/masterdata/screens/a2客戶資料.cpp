@@ -55,7 +55,7 @@ Rows a2客戶資料::branchesPage() {
 
 void a2客戶資料::proposeTerms() {
   proposeClosingDay();
-  if (row().isBlank("付款方式")) row().set("付款方式", "付票");
+  propose("付款方式", "付票");
 }
 
 bool a2客戶資料::checkNumber() {

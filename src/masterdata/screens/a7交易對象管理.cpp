@@ -35,8 +35,8 @@ a7交易對象管理::a7交易對象管理(Context& context)
 
 // Other screens rebuild the index; what is being typed here stays.
 void a7交易對象管理::reactivated() {
-  if (!shown_ || typedPartner() != *shown_ || !fieldBeingTyped().isEmpty()) return;
-  attempt([this] { standOn(*shown_); });
+  if (typedPartner() != shownOrBlank() || !fieldBeingTyped().isEmpty()) return;
+  attempt([this] { shown_ ? standOn(*shown_) : showKind(); });
   refresh();
 }
 
@@ -54,7 +54,11 @@ void a7交易對象管理::showKind() {
 void a7交易對象管理::showPartner() {
   const Row* current = list_->current();
   shown_ = current && current->text("交易對象") == kind() ? std::optional(*current) : std::nullopt;
-  vars().take(shown_.value_or(Row(database().table("ctrl"), {{"交易對象", kind()}})));
+  vars().take(shownOrBlank());
+}
+
+Row a7交易對象管理::shownOrBlank() const {
+  return shown_.value_or(Row(database().table("ctrl"), {{"交易對象", kind()}}));
 }
 
 /// On the partner or, when it is gone, on the next or the last of its kind.

@@ -21,6 +21,7 @@ class a7交易對象管理 : public PartnerForm {
   void chooseFirstKind();
   void showKind();
   void showPartner();
+  Row shownOrBlank() const;
   void standOn(const Row& partner);
   /// After a Conflict the boxes show what is stored now.
   void changeShown(const Action& change);

@@ -44,9 +44,7 @@ Rows TraderForm::paymentAccount() {
           {box("付款帳號:", "付款帳號").onLeave(homeAccountWarning(row(), "付款行庫", "付款帳號"))}};
 }
 
-void TraderForm::proposeClosingDay() {
-  if (row().isBlank("結帳日期")) row().set("結帳日期", kLastDay);
-}
+void TraderForm::proposeClosingDay() { propose("結帳日期", kLastDay); }
 
 void TraderForm::checkClosingDay() {
   const int day = row().integer("結帳日期");

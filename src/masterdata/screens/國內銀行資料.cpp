@@ -120,8 +120,7 @@ void 國內銀行資料::bankCodeLeft() {
 }
 
 void 國內銀行資料::proposeBranchName() {
-  if (!row().isBlank("分行名稱")) return;
-  row().set("分行名稱", vars()["bankname"]);
+  propose("分行名稱", vars()["bankname"]);
   refresh();
 }
 

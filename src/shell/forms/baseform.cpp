@@ -182,6 +182,13 @@ void baseform::reactivated() {
   refresh();
 }
 
+void baseform::propose(const Name& field, const Value& value) {
+  if (!row().isBlank(field)) return;
+  const bool wasChanged = draft_.isChanged();
+  row().set(field, value);
+  if (!wasChanged) draft_.countAsUnchanged();
+}
+
 bool baseform::mayLeaveRow() {
   if (!keypressed() || isReadOnly()) return true;
   const Answer answer = boxync("資料已修改, 是否存檔?");

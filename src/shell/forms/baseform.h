@@ -95,6 +95,8 @@ class baseform : public Form {
   void showRow(const std::optional<Row>& stored);
   /// Shows the row with that key, or that key's leading fields; false, staying, when there is none.
   bool seek(const Values& key);
+  /// Fills a blank field. That is no change of the user's, so it locks no page and raises no question.
+  void propose(const Name& field, const Value& value);
   /// Asks what to do with unsaved changes. False when the user stays with them.
   bool mayLeaveRow();
   /// Writes the row and its lines now, without hooks that ask and without a notice.

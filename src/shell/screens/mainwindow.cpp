@@ -170,6 +170,9 @@ void MainWindow::open(const QString& name, const std::function<std::unique_ptr<F
   auto* window = new ScreenWindow(make().release());
   window->setObjectName(name);
   area_->addSubWindow(window, window->windowFlags());
+  // Qt draws the close box with the system menu, which it adds to any window that can be minimised.
+  if (!window->form().hasCloseBox())
+    window->overrideWindowFlags(window->windowFlags() & ~Qt::WindowSystemMenuHint);
   const QSize size = window->sizeHint().boundedTo(area_->viewport()->size());
   window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area_->viewport()->rect()));
   window->show();
