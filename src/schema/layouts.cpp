@@ -5,9 +5,7 @@
 namespace qorin::schema {
 namespace {
 
-Fields billLinePick(const Fields& paid, const Names& names) {
-  return Fields{L("挑選"), C("帳單編號", 8), C("項次", 2)} + Table({}, paid).only(names);
-}
+Fields billLinePick() { return {L("挑選"), C("帳單編號", 8), C("項次", 2)}; }
 
 Fields media8Record() {
   return {C("交易代號", 4), C("斷線後送序", 10), C("帳號", 11), C("統一編號", 10), C("是否檢查", 1), C("轉帳戶名", 60),
@@ -27,10 +25,8 @@ Catalog templates() {
     {"trf8pre", chkiFields() + Fields{L("確定代收")}},
     {"rmtspick", rmtsFields() + Fields{L("挑選")}},
     {"mediapk", mediasFields() + Fields{L("挑選")}},
-    {"billpayr", billLinePick(rmtsFields(), {"申請人", "匯款金額", "收款人類別", "收款人代號", "收款人戶名", "收款人帳號",
-                                             "付款行庫", "備註"})},
-    {"billpayk", billLinePick(mediasFields(), {"交易金額", "轉帳人類別", "摘要", "轉帳人代號", "轉帳戶名", "統一編號",
-                                               "轉帳帳號"})},
+    {"billpayr", billLinePick() + rmtsFields()},
+    {"billpayk", billLinePick() + mediasFields()},
 
     // trf8.dat, 160 bytes
     {"trf8", {C("帳號", 11), C("戶名", 40), C("受託行類別", 1), C("票據號碼", 9), C("票據到期日", 8), C("發票人帳號", 14),

@@ -36,6 +36,19 @@ void storeBank(Database& database, const QString& bankCode, const QString& name,
   transaction.commit();
 }
 
+void addToDirectory(Database& database, const QString& branchCode) {
+  Transaction transaction(database);
+  const Values key = branchKey(branchCode);
+  const auto bank = database.find("bankall", {key[0]});
+  if (!bank) {
+    database.insert("bankall", {{"銀行代號", key[0]}});
+  } else if (!key[1].isBlank() && !findBranch(database, branchCode)) {
+    database.insert(
+        "bankall1", {{"銀行代號", key[0]}, {"分行代號", key[1]}, {"分行名稱", (*bank)["銀行名稱"]}});
+  }
+  transaction.commit();
+}
+
 void requireUnusedBranch(Database& database, const Row& branch) {
   if (database.from("chki").where(field("付款行庫") == branchCodeOf(branch)).exists())
     throw Refusal("本分行資料使用中不可刪除");

@@ -28,6 +28,8 @@ RowSet withBranchNames(Database& database, const RowSet& rows, const Name& codeF
 
 /// Adds the bank or renames it.
 void storeBank(Database& database, const QString& bankCode, const QString& name, const QString& title);
+/// Adds the code's bank without a name or, when the bank is known, the branch under the bank's name.
+void addToDirectory(Database& database, const QString& branchCode);
 /// Refused while a received note names the branch.
 void requireUnusedBranch(Database& database, const Row& branch);
 /// A bank goes with its last branch.

@@ -16,8 +16,10 @@ void boxwow(const QString& text);
 void boxinfo(const QString& text);
 /// A notice with a stop sign.
 void boxstop(const QString& text);
+/// Without title, icon or bell.
+void boxplain(const QString& text);
 /// Only Yes or No closes it.
-bool yesno(const QString& text);
+bool yesno(const QString& text, const QString& title = "請選擇");
 enum class Answer { Yes, No, Cancel };
 Answer boxync(const QString& text);
 /// A notice that closes itself; 0 stands for two seconds.

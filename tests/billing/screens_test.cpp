@@ -1,0 +1,238 @@
+#include "billing/trade.h"
+
+namespace qorin::test {
+namespace {
+
+using billing::purchases;
+using billing::sales;
+
+class Trade : public ScreenTest {
+ protected:
+  Trade() { setUpTrade(*this); }
+  QString totals(const char* due, const char* open) {
+    return QStringList{ui.text("合計金額"), ui.text("營業稅"), ui.text(due), ui.text(open)}.join(u'|');
+  }
+  void openLines(const billing::Side& side, const QString& partner) {
+    addVoucher(*this, side, "V1", partner, Date::roc(115, 12, 1), 5000);
+    generate(db(), side, 12);
+    open(side.isSales ? "d2應收帳單" : "f2應付帳單");
+    ui.page(side.settling + "明細");
+  }
+};
+
+TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
+  change("cfg", {}, {{"出貨單自動編號", true}});
+  open("d1銷貨單");
+  ui.type("\n\n01\nc1\n\nAB12345678\n\np1\n10\n\n");
+  EXPECT_EQ(ui.text("出貨單號") + ui.text("分支機構"), "15120001總公司");
+  EXPECT_EQ(totals("應收金額", "未收金額"), "1,010|51|1,061|1,061");
+  ui.type("p2\n2\n\n\n");
+  EXPECT_EQ(ui.rows({"小計"}), (QStringList{"1,010", "41", "0"}));
+  ui.fill("折讓金額", "100");
+  ui.type("200\n");
+  EXPECT_EQ(totals("應收金額", "未收金額"), "1,051|53|1,004|804");
+  ui.click("零稅率");
+  EXPECT_EQ(totals("應收金額", "未收金額"), "1,051|0|951|751");
+  ui.click("應稅");
+  ui.screenshot("銷貨單");
+  ui.alt('S');
+  ui.page("瀏覽");
+  ui.screenshot("銷貨單-瀏覽");
+  ui.alt('P');
+  ui.type("\n");
+  ui.alt('P');
+  EXPECT_THAT(
+      print(), AllOf(Has("晴天精密工業股份有限公司"), Has("大昌機械"), Has("2 P2 六角螺帽 M6 2 包 20.25 41"),
+                     Has("1,051 100 53 1,004 200 804"), Has("客戶簽收")));
+  ui.alt('C');
+  ui.alt('P');
+  ui.key(Qt::Key_Down);
+  ui.type("\n");
+  ui.screenshot("銷貨一覽表列印");
+  ui.alt('P');
+  EXPECT_THAT(
+      print(), AllOf(Has("115/11/26 至 115/12/26"), Has("15120001 115/12/26 C1 大昌 AB12345678 1,051")));
+}
+
+TEST_F(Trade, ALinesAmountFollowsItsGoodsButNotPastTheLimit) {
+  open("f1進貨單");
+  ui.type("X1\n");
+  ui.choose("廠商編號", "S1");
+  ui.clickCell(0, "貨品-F1");
+  ui.type("p1\n5\n70\n");
+  ui.clickCell(0, "貨品-F1");
+  ui.type("p1\n");
+  EXPECT_EQ(ui.rows({"單價", "小計"}).first(), "70.00|350");
+  ui.clickCell(0, "貨品-F1");
+  ui.key(Qt::Key_F1);
+  ui.key(Qt::Key_Down);
+  ui.type("\n");
+  EXPECT_EQ(totals("應付金額", "未付金額"), "50|3|53|53");
+  ui.type("\n\n2000000\n");
+  EXPECT_EQ(ui.ok(), "數量*單價, 數值太大");
+  ui.type("zz\n");
+  EXPECT_EQ(ui.ok(), "無此貨號");
+  EXPECT_EQ(ui.text("合計金額"), "50");
+  ui.screenshot("進貨單");
+  ui.clickCell(0, "數量");
+  ui.key(Qt::Key_F4);
+  ui.yes();
+  EXPECT_EQ(totals("應付金額", "未付金額"), "0|0|0|0");
+  ui.alt('S');
+  ui.alt('P');
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("X1 115/12/26 S1 青山"));
+}
+
+TEST_F(Trade, GenerationAsksBeforeItOverwrites) {
+  addVoucher(*this, sales(), "V1", "C1", Date::roc(115, 12, 1), 5000);
+  open("d2應收帳單");
+  ui.alt('A');
+  ui.type("\n13\n");
+  EXPECT_EQ(ui.ok(), "月份錯誤");
+  ui.type("12\n");
+  ui.screenshot("應收帳款管理新增");
+  ui.alt('Y');
+  EXPECT_EQ(ui.text("本期結欠"), "5,000.00");
+  change("billsal", {}, {{"已轉下期", true}});
+  ui.alt('A');
+  ui.alt('Y');
+  EXPECT_EQ(ui.yes(), "本月份資料已結轉下期, 是否繼續重新產生帳單?");
+  EXPECT_EQ(ui.no(), "本月份資料已產生, 是否覆蓋原資料?");
+  ui.alt('C');
+  ui.fill("本期折讓", "500");
+  EXPECT_EQ(ui.text("本期結欠"), "4,500.00");
+  ui.screenshot("應收帳單管理");
+  ui.alt('S');
+  EXPECT_EQ(ui.ok(), "此筆資料已轉下期.");
+  EXPECT_EQ(ui.text("本期結欠"), "5,000.00");
+  ui.alt('P');
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("15120001 C1 大昌 0.00 5,000.00"));
+}
+
+TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
+  openLines(sales(), "C1");
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.ok(), "未指定收款明細");
+  ui.key(Qt::Key_F3);
+  ui.type("300\n1000\n1151220\n");
+  EXPECT_EQ(stored("billsal", {"實收匯款", "實收現金", "本期結欠"}), QStringList{"300.00|1,000.00|3,700.00"});
+  ui.alt('D');
+  EXPECT_EQ(ui.ok(), "本帳單已有收款記錄,不可刪除");
+  open("d4收款明細表");
+  ui.type("1151220\n");
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("15120001 01 大昌 1,000 300"));
+  ui.alt('C');
+  open("d3客戶對帳單");
+  ui.screenshot("客戶對帳單");
+  ui.alt('P');
+  EXPECT_THAT(print(), AllOf(Has("115/11/26 至 115/12/25"),
+                             Has("0.00 5,000.00 5,000.00 0.00 1,300.00 3,700.00"), Has("00100000041")));
+  ui.alt('C');
+  ui.clickCell(0, "現金");
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.yes(), "確定刪除本筆收款明細?");
+  EXPECT_EQ(ui.text("收款總額"), "0.00");
+  ui.alt('D');
+  ui.yes();
+  EXPECT_FALSE(db().from("billsal").exists());
+}
+
+TEST_F(Trade, AReceivedNoteSettlesALine) {
+  openLines(sales(), "C1");
+  ui.click("新增收款明細(F3)");
+  ui.clickCell(0, "");
+  ui.type("ab0000001\n1160115\n\n01\n2000.5\n8819999\n");
+  EXPECT_EQ(ui.yes(), "無此分行資料資料,是否新增!");
+  EXPECT_EQ(ui.title(), "國內銀行資料");
+  ui.alt('X');
+  ui.click("確定");
+  EXPECT_EQ(ui.ok(), "發票人帳號不可空白");
+  ui.fill("發票人帳號", "123");
+  EXPECT_EQ(ui.text("行庫名稱#2"), "青嶼銀行");
+  ui.screenshot("帳單收票");
+  ui.click("確定");
+  EXPECT_EQ(stored("chki", {"序號", "付款人", "預定兌現日", "收款內容"}),
+            QStringList{"000001|大昌機械股份有限公司|116/01/16|115年12月帳款,帳單編號:15120001"});
+  EXPECT_EQ(ui.rows({"票號", "票面金額", "收款日期"}), QStringList{"AB0000001|2,000.50|0115/12/26"});
+  EXPECT_EQ(ui.text("實收票據"), "2,000.50");
+  ui.screenshot("應收帳單管理-收款明細");
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.ok(), "本筆收款已有票據建檔,不可刪除");
+  change("chki", {}, {{"已存入磁片", true}, {"託收日期", station.today()}});
+  ui.clickCell(0, "");
+  EXPECT_FALSE(ui.isEnabled("票據金額"));
+  ui.click("確定");
+  EXPECT_EQ(ui.ok(), "票據已存入磁片, 不可修改!");
+}
+
+TEST_F(Trade, ACheckItsBookAndItsLineAreWrittenTogetherOrNotAtAll) {
+  add("chkobook",
+      {{"起始票號", "XY0000001"}, {"終止票號", "XY0000001"}, {"付款銀行編號", "01"}, {"票別", "支票"}});
+  openLines(purchases(), "S1");
+  ui.key(Qt::Key_F3);
+  ui.clickCell(0, "");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.title(), "應付帳單管理");
+  ui.clickCell(0, "");
+  ui.type("\n\n1160131\n3000\n");
+  ui.screenshot("帳單付票");
+  change("billpay1", {}, {{"備註", "別處"}});
+  ui.click("確定");
+  EXPECT_THAT(ui.ok(), Has("其他工作站"));
+  EXPECT_EQ(stored("chko", {"序號"}) + stored("chkobook", {"最後使用號碼"}), QStringList{""});
+  change("billpay1", {}, {{"備註", ""}});
+  ui.click("確定");
+  EXPECT_EQ(stored("chko", {"序號", "票據號碼", "收票人", "付款內容"}),
+            QStringList{"000001|XY0000001|青山鋼鐵有限公司|115年12月應付帳款, 帳單編號:15120001"});
+  EXPECT_EQ(stored("chkobook", {"用訖"}) + stored("billpay", {"本期結欠"}), (QStringList{"✓", "2,000.00"}));
+
+  change("chko", {}, {{"票據金額", 3500}});
+  ui.clickCell(0, "");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.text("付票總額"), "3,500.00");
+}
+
+TEST_F(Trade, APayableLineGoesToTheBank) {
+  openLines(purchases(), "S1");
+  ui.key(Qt::Key_F3);
+  ui.type("5000\n\n1151226\n");
+  ui.screenshot("應付帳單管理-付款明細");
+  ui.page("資料維護");
+  ui.screenshot("應付帳單管理");
+  ui.click("應付帳款匯款");
+  ui.alt('A');
+  ui.screenshot("應付帳款匯款");
+  ui.alt('P');
+  EXPECT_EQ(stored("rmts", {"總金額"}), QStringList{"5,030.00"});
+  ui.page("付款明細");
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.ok(), "本筆付款已匯款轉帳,不可刪除");
+  ui.page("瀏覽");
+  ui.screenshot("應付帳單管理-瀏覽");
+  for (const auto& [screen, expected] :
+       {std::pair{"f3廠商對帳單", "青山鋼鐵有限公司"}, {"f4付款明細表", "青山 0 5,000"}}) {
+    open(screen);
+    ui.alt('P');
+    EXPECT_THAT(print(), Has(expected));
+  }
+}
+
+TEST_F(Trade, AReadOnlyRightCannotGenerateAddSettleOrHandOver) {
+  setRight(14, Access::ReadOnly);
+  add("billpay1", {{"帳單編號", "15120001"}, {"項次", "01"}});
+  openLines(purchases(), "S1");
+  ui.clickCell(0, "");
+  ui.key(Qt::Key_F3);
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.title() + QString::number(db().from("billpay1").count()), "應付帳單管理1");
+  EXPECT_FALSE(ui.isEnabled("新增付款明細(F3)"));
+  ui.page("資料維護");
+  for (const char* caption : {"帳單產生", "應付帳款匯款", "應付帳款轉帳", "本期折讓"})
+    EXPECT_FALSE(ui.isEnabled(caption)) << caption;
+}
+
+}  // namespace
+}  // namespace qorin::test
