@@ -7,6 +7,9 @@
 #include "shell/screens/工作日曆.h"
 
 // Upkeep
+#include "shell/screens/dbfpack.h"
+#include "shell/screens/s6系統設定.h"
+#include "shell/screens/s7系統資料備份.h"
 
 // Master data
 #include "masterdata/screens/a1公司銀行帳號.h"
@@ -36,6 +39,9 @@
 // Payroll
 
 // Billing
+#include "billing/screens/billscreen.h"
+#include "billing/screens/printdialogs.h"
+#include "billing/screens/voucherscreen.h"
 
 namespace qorin {
 namespace {
@@ -63,6 +69,10 @@ ScreenList allScreens() {
       modeless<工作日曆>("工作日曆"),
 
       // Upkeep
+      {"dbfpack", dbfpack},
+      {"dbfreindex", dbfreindex},
+      modeless<s6系統設定>("s6系統設定"),
+      modal<s7系統資料備份>("s7系統資料備份"),
 
       // Master data
       modeless<masterdata::a1公司銀行帳號>("a1公司銀行帳號"),
@@ -95,6 +105,14 @@ ScreenList allScreens() {
       // Payroll
 
       // Billing
+      modeless<billing::VoucherScreen>("d1銷貨單", std::cref(billing::sales())),
+      modeless<billing::VoucherScreen>("f1進貨單", std::cref(billing::purchases())),
+      modeless<billing::BillScreen>("d2應收帳單", std::cref(billing::sales())),
+      modeless<billing::BillScreen>("f2應付帳單", std::cref(billing::purchases())),
+      modeless<billing::StatementDialog>("d3客戶對帳單", std::cref(billing::sales())),
+      modeless<billing::StatementDialog>("f3廠商對帳單", std::cref(billing::purchases())),
+      modeless<billing::SettlementsDialog>("d4收款明細表", std::cref(billing::sales())),
+      modeless<billing::SettlementsDialog>("f4付款明細表", std::cref(billing::purchases())),
   };
   for (const Edition& edition : editions())
     screens.insert(modeless<user>(edition.userScreen, std::cref(edition)));

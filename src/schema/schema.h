@@ -12,6 +12,9 @@ inline bool isHomeBranch(const QString& branchCode) { return branchCode.startsWi
 /// "(02) 25550100" for the "02 25550100" of a directory file, whose first three places are the area code.
 QString directoryTelephone(const QString& tel);
 
+/// Raise it with every change of a table, so that installed databases are upgraded. Compared as text.
+inline const QString kStructureVersion = "305";
+
 /// The main database, "qorin".
 const Catalog& mainTables();
 /// The check database, "checks".

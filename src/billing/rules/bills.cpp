@@ -124,13 +124,14 @@ void settleLine(Database& database, const Side& side, const Row& line, const Row
 Assignments noteFor(Database& database, const Side& side, const Row& bill) {
   const Value code = bill[side.partnerCode];
   const Value name = database.findOrBlank("ctrl", {side.partnerKind, code})["名稱"];
-  const QString memo =
-      monthOf(bill) + (side.isSales ? "帳款,帳單編號:" : "應付帳款, 帳單編號:") + bill.text("帳單編號");
+  const QString memo = memoOf(bill, side.isSales ? "月帳款,帳單編號:" : "月應付帳款, 帳單編號:");
   if (side.isSales)
     return {{"付票人類別", side.partnerKind}, {"付票人代號", code}, {"付款人", name}, {"收款內容", memo}};
   return {{"收票人類別", side.partnerKind}, {"收票人代號", code}, {"收票人", name}, {"付款內容", memo}};
 }
 
-QString monthOf(const Row& bill) { return bill.printed("年度") + "年" + bill.printed("月份") + "月"; }
+QString memoOf(const Row& bill, const char* words) {
+  return bill.printed("年度") + "年" + bill.printed("月份") + words + bill.text("帳單編號");
+}
 
 }  // namespace qorin::billing

@@ -28,7 +28,7 @@ void requireNoLines(Database& database, const Side& side, const QString& billNum
 void settleLine(Database& database, const Side& side, const Row& line, const Row& note);
 /// What a new note for the bill starts with: the partner and the memo.
 Assignments noteFor(Database& database, const Side& side, const Row& bill);
-/// "115年8月"
-QString monthOf(const Row& bill);
+/// The bill's year and month, these words, and its number.
+QString memoOf(const Row& bill, const char* words);
 
 }  // namespace qorin::billing

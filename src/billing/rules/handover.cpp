@@ -53,7 +53,7 @@ class Payments {
          {"收款人帳號", supplier["付款帳號"]},
          {"匯款金額", line["轉帳匯款金額"]},
          {"申請人", company["公司名稱"]},
-         {"備註", monthOf(bill) + "應付帳款,帳單編號:" + bill.text("帳單編號")}});
+         {"備註", memoOf(bill, "月應付帳款,帳單編號:")}});
     return payment;
   }
 

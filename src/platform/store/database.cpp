@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include "platform/files/file.h"
+
 namespace qorin {
 namespace {
 
@@ -18,6 +24,36 @@ std::string columnType(const Field& field) {
     case FieldType::Flag: return "FLAG_INTEGER NOT NULL DEFAULT 0";
   }
   return {};
+}
+
+Field fieldOfColumn(const QString& name, const QString& type) {
+  static const QRegularExpression sized(R"(^(TEXT|INTEGER)\((\d+)(?:,(\d+))?\)$)");
+  if (const auto parts = sized.match(type); parts.hasMatch()) {
+    const int width = parts.captured(2).toInt();
+    return parts.captured(1) == "TEXT" ? C(name, width) : N(name, width, parts.captured(3).toInt());
+  }
+  for (const Field& field : {D(name), T(name), L(name), M(name)}) {
+    if (columnType(field).starts_with(type.toStdString() + ' ')) return field;
+  }
+  throw Refusal("資料庫的欄位「" + name + "」型態不明: " + type);
+}
+
+Table describe(Database& database, const QString& name) {
+  Fields fields;
+  for (const Row& column :
+       database.select({M("name"), M("type")}, "SELECT name, type FROM pragma_table_info(?)", {name})) {
+    fields.push_back(fieldOfColumn(column.text("name"), column.text("type")));
+  }
+  std::vector<Tag> tags;
+  const char* indexes = "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid";
+  for (const Row& index : database.select({M("name")}, indexes, {name})) {
+    Tag& tag = tags.emplace_back(Tag{index.text("name").section(u'.', -1)});
+    for (const Row& column :
+         database.select({M("name")}, "SELECT name FROM pragma_index_info(?)", {index["name"]})) {
+      tag.fields.emplace_back(column.text("name"));
+    }
+  }
+  return {name, fields, tags};
 }
 
 void createTable(Connection& connection, const Table& table) {
@@ -66,6 +102,19 @@ Database::Database(const QString& path, Catalog catalog)
   connection_.run("PRAGMA journal_mode = DELETE");
   connection_.run("PRAGMA synchronous = FULL");
   connection_.run("PRAGMA cache_size = -16000");
+}
+
+Database::Database(const QString& path) : Database(path, {}) {
+  const char* tables =
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' ORDER BY rowid";
+  for (const Row& table : select({M("name")}, tables))
+    catalog_.push_back(describe(*this, table.text("name")));
+}
+
+std::optional<Table> Database::storedTable(const QString& path, const Name& table) {
+  Database database(path, {});
+  const Table described = describe(database, table.text());
+  return described.fields().empty() ? std::nullopt : std::optional(described);
 }
 
 void Database::create(const QString& path, const Catalog& catalog) {
@@ -164,6 +213,39 @@ RowSet Database::select(const Fields& fields, const QString& sql, const Values& 
   Statement statement(connection_, sql.toStdString(), arguments);
   while (statement.step()) rows.append(statement.row(rows.table()));
   return rows;
+}
+
+void Database::replaceTable(const RowSet& rows) {
+  requireTransaction();
+  const Table& structure = rows.table();
+  connection_.run((Sql() << "DROP TABLE IF EXISTS " << structure.name()).text);
+  createTable(connection_, structure);
+  std::erase_if(catalog_, [&](const Table& table) { return table.name() == structure.name(); });
+  catalog_.push_back(structure);
+  insertAll(structure.name(), rows);
+}
+
+void Database::verify() {
+  if (select({M("result")}, "PRAGMA integrity_check(1)").front().text("result") != "ok")
+    connection_.fail(SQLITE_CORRUPT);
+}
+
+void Database::copyTo(const QString& path) {
+  const QString unfinished = path + ".tmp";
+  const auto tidy = qScopeGuard([&] { QFile::remove(unfinished); });
+  eraseFile(unfinished);
+  {
+    Connection target(unfinished, OpenMode::Create);
+    target.run("PRAGMA journal_mode = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", connection_.handle(), "main");
+    const int code = backup ? sqlite3_backup_step(backup, -1) : SQLITE_IOERR;
+    sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE) target.fail(code);
+  }
+  Database(unfinished, {}).verify();
+  // A journal left beside the earlier copy would be played back into this one.
+  eraseFile(path + "-journal");
+  replaceFile(unfinished, path);
 }
 
 void Database::requireTransaction() const {

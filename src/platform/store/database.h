@@ -20,11 +20,16 @@ class Database {
  public:
   /// Opens a container that exists; a missing one is refused, never made.
   Database(const QString& path, Catalog catalog);
+  /// Opens it with the structure that it has, whichever release made it.
+  explicit Database(const QString& path);
+  /// The structure that one table of a container has; none when it is missing.
+  static std::optional<Table> storedTable(const QString& path, const Name& table);
   /// Makes a new container with the catalog's tables, all empty.
   static void create(const QString& path, const Catalog& catalog);
 
   const Catalog& catalog() const { return catalog_; }
   const Table& table(const Name& name) const;
+  bool has(const Name& table) const { return std::ranges::count(catalog_, table, &Table::name) > 0; }
   Connection& connection() { return connection_; }
 
   /// Every row of the table in key order, to be narrowed further.
@@ -57,6 +62,13 @@ class Database {
   int execute(const QString& sql, const Values& arguments = {});
   /// The statement's columns are read as these fields, by position.
   RowSet select(const Fields& fields, const QString& sql, const Values& arguments = {});
+
+  /// Drops the table of that name, if there is one, and makes it anew with these rows' structure.
+  void replaceTable(const RowSet& rows);
+  /// Refuses a container that fails SQLite's own checks.
+  void verify();
+  /// A consistent copy, checked, while others go on working. An earlier one is replaced only by a whole one.
+  void copyTo(const QString& path);
 
   bool inTransaction() const { return depth_ > 0; }
   /// Guards work, such as taking a running number, that is only right inside a transaction.
