@@ -132,7 +132,8 @@ bool baseform::keypressed() const {
   const Name typedIn = fieldBeingTyped();
   const bool typesIntoDraft =
       !vars().table().has(typedIn) && (row().table().has(typedIn) || draft_.hasLineField(typedIn));
-  return draft_.isChanged() || typesIntoDraft;
+  // What a screen works out for a read-only user is only shown.
+  return !isReadOnly() && (draft_.isChanged() || typesIntoDraft);
 }
 
 Query baseform::rows() const {
@@ -293,7 +294,13 @@ bool baseform::save() {
 }
 
 void baseform::edited() {
-  if (forcesave() && !isReadOnly() && !appendmode() && draft_.isChanged()) write();
+  if (!forcesave() || isReadOnly() || appendmode() || isValueRefused() || !draft_.isChanged()) return;
+  try {
+    write();
+  } catch (const Conflict&) {
+    revert();  // Kept, the edit would be refused again at every key.
+    throw;
+  }
 }
 
 void baseform::deleteRow() {

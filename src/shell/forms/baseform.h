@@ -86,6 +86,7 @@ class baseform : public Form {
   GridColumn relatedColumn(const QString& heading, const Name& table, const Names& keyFields,
                            const Name& field);
 
+  bool isBrowsing() const { return browser_ && currentPage() == browsePosition_; }
   txtbtns& bar() { return bar_; }
   void onPrint(Action print) { bar_.cmdPrint.click = std::move(print); }
 
@@ -142,7 +143,6 @@ class baseform : public Form {
   void find();
   void lockpages();
   void browsed();
-  bool isBrowsing() const { return browser_ && currentPage() == browsePosition_; }
   std::optional<Row> nearest(const Row& row) const;
   void numberNewRow();
   bool saveOnly();

@@ -123,6 +123,8 @@ class Form : public QWidget {
   Name fieldBeingTyped() const;
   /// What the box that has the focus holds so far, for a search that follows each key.
   Value valueBeingTyped() const;
+  /// The box that has the focus holds a value that its rule has not let go.
+  bool isValueRefused() const { return current_ && current_ == unreleased_; }
   /// Forgets what is being typed; the box has not been left.
   void discardTyping();
   void focusFirst();
@@ -175,6 +177,7 @@ class Form : public QWidget {
   std::map<int, Action> keys_;
   Action close_;
   Input* current_ = nullptr;
+  Input* unreleased_ = nullptr;
   Grid* actgrid_ = nullptr;
   int focusMoves_ = 0;
   bool leaving_ = false;

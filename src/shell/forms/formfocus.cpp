@@ -79,12 +79,14 @@ bool Form::leaveBox() {
   bool released = false;
   {
     const QScopedValueRollback busy(leaving_, true);
+    unreleased_ = &input;
     const bool done = act([&] {
       input.commit();
       if (!beforeRule(input.item())) return;
       if (input.takeChange() && input.item()->onChange) input.item()->onChange();
       if (input.takeTyped() && input.item()->onTyped) input.item()->onTyped();
       released = input.item()->onLeave();
+      if (released) unreleased_ = nullptr;
     });
     released = released && done;
   }
@@ -220,6 +222,7 @@ void Form::change(Input& input, const Value& value) {
   act([&] {
     input.choose(value);
     if (input.takeChange() && input.item()->onChange) input.item()->onChange();
+    if (input.item()->onChoose) input.item()->onChoose();
   });
 }
 

@@ -46,6 +46,11 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     const Item& item = columns_[column].item;
     fields_.push_back(
         item->field.isEmpty() ? Field{.decimals = item->decimals} : structure.field(item->field));
+    if (item->byDescription) {
+      columns_[column].value = [item, &form](const Row& row) {
+        return described(item, form.database(), row.text(item->field));
+      };
+    }
     const bool typed = item->kind == Kind::Box || item->kind == Kind::Combo;
     editors_.push_back(typed ? &form.addInput(item, bindColumn(column)) : nullptr);
     if (typed) editors_.back()->widget()->setParent(viewport());

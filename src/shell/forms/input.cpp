@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kWidestBox = 64;
 constexpr int kDescriptionRole = Qt::UserRole;
+constexpr int kValueRole = Qt::UserRole + 1;
 
 void setBase(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -243,8 +244,12 @@ class ComboInput : public Input {
     combo_->setFocusPolicy(Qt::StrongFocus);
     combo_->setMaxVisibleItems(16);
     if (item->editable) makeEditable();
-    QObject::connect(
-        combo_, &QComboBox::activated, &form, [this](int index) { chosenAtOnce(combo_->itemText(index)); });
+    QObject::connect(combo_, &QComboBox::activated, &form, [this](int index) {
+      const QVariant offered = combo_->itemData(index, kValueRole);
+      chosenAtOnce(offered.isValid()      ? offered.toString()
+                   : item_->byDescription ? value()
+                                          : combo_->itemText(index));
+    });
   }
 
   bool hasTyping() const override { return typing_ && combo_->currentText() != shownText_; }
@@ -256,7 +261,7 @@ class ComboInput : public Input {
 
  protected:
   void show(const Value& value) override {
-    shownText_ = value.text();
+    shownText_ = item_->byDescription ? described(item_, form_.database(), value.text()) : value.text();
     select(shownText_);
   }
   Value typed() const override { return combo_->currentText(); }
@@ -295,7 +300,10 @@ class ComboInput : public Input {
     combo_->clear();
     int widest = 0;
     for (const Choice& choice : choices) {
-      combo_->addItem(choice.value, choice.description);
+      item_->byDescription
+          ? combo_->addItem(choice.description)
+          : combo_->addItem(choice.value, choice.description);
+      combo_->setItemData(combo_->count() - 1, choice.value, kValueRole);
       widest = std::max(widest, big5::width(choice.value + choice.description));
     }
     combo_->setItemDelegate(new ChoiceDelegate(combo_));
@@ -458,6 +466,12 @@ QString displayed(const Value& value, const Field& field, const QString& mask, i
     if (!isMaskPlace(mask[at])) text.insert(at, mask[at]);
   }
   return text;
+}
+
+QString described(const Item& combo, Database& database, const QString& value) {
+  const Choices choices = combo->choices(database);
+  const auto found = std::ranges::find(choices, value, &Choice::value);
+  return found == choices.end() ? value : found->description;
 }
 
 int displayWidth(const Field& field, const Item& item) {

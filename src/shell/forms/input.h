@@ -72,6 +72,8 @@ std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding);
 inline bool isMaskPlace(QChar character) { return character == u'9' || character == u'X'; }
 /// A value as screens show it, in a box or a grid.
 QString displayed(const Value& value, const Field& field, const QString& mask, int yearDigits);
+/// What a combo that goes byDescription() shows for the value: the value itself, if it is not offered.
+QString described(const Item& combo, Database& database, const QString& value);
 /// The bytes that such a text can take.
 int displayWidth(const Field& field, const Item& item);
 /// A label without its colon, padding and access key: the accessible name.

@@ -12,6 +12,7 @@ Item bound(Item::Kind kind, QString label, Name field) {
 Item Item::onLeave(Rule rule) const { return with(&Description::onLeave, std::move(rule)); }
 Item Item::onChange(Action action) const { return with(&Description::onChange, std::move(action)); }
 Item Item::onTyped(Action action) const { return with(&Description::onTyped, std::move(action)); }
+Item Item::onChoose(Action action) const { return with(&Description::onChoose, std::move(action)); }
 Item Item::onEnter(Action action) const { return with(&Description::onEnter, std::move(action)); }
 Item Item::onReturn(Action action) const { return with(&Description::onReturn, std::move(action)); }
 Item Item::enabledWhen(Test test) const { return with(&Description::enabledWhen, std::move(test)); }
@@ -20,6 +21,7 @@ Item Item::sendtabkey() const { return with(&Description::sendtabkey, true); }
 Item Item::nextfocus(Name item) const { return with(&Description::nextfocus, std::move(item)); }
 Item Item::editable() const { return with(&Description::editable, true); }
 Item Item::withBlank() const { return with(&Description::withBlank, true); }
+Item Item::byDescription() const { return with(&Description::byDescription, true); }
 Item Item::setting() const { return with(&Description::setting, true); }
 Item Item::writes() const { return with(&Description::writes, true); }
 Item Item::cancels() const { return with(&Description::cancels, true); }

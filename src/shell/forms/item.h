@@ -57,6 +57,7 @@ class Item {
     Action onEnter;
     Action onChange;
     Action onTyped;
+    Action onChoose;
     Action onReturn;
     Action action;
     Test enabledWhen;
@@ -68,6 +69,7 @@ class Item {
     QStringList options;
     bool editable = false;
     bool withBlank = false;
+    bool byDescription = false;
     bool keyBox = false;
     bool tabStop = true;
     bool writes = false;
@@ -97,6 +99,8 @@ class Item {
   Item onChange(Action action) const;
   /// Runs on leaving a box that the user typed in, even the same value; not for what a lookup filled.
   Item onTyped(Action action) const;
+  /// Runs at each pick from a list, also of the entry that it showed already.
+  Item onChoose(Action action) const;
   Item onEnter(Action action) const;
   /// Enter in this box runs the action, after the rule, instead of moving on: for search boxes.
   Item onReturn(Action action) const;
@@ -117,6 +121,8 @@ class Item {
   Item editable() const;
   /// The combo begins with a blank entry.
   Item withBlank() const;
+  /// The combo shows its entries' descriptions alone, and stores their values.
+  Item byDescription() const;
 
   /// Bound to that field of the settings row, and stored at once.
   Item setting() const;
