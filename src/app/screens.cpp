@@ -37,6 +37,15 @@
 // Bank operations
 
 // Payroll
+#include "payroll/screens/h1人事資料.h"
+#include "payroll/screens/h2薪資基本資料.h"
+#include "payroll/screens/h3薪資所得稅額級距表.h"
+#include "payroll/screens/h4薪資發放.h"
+#include "payroll/screens/h5薪資科目.h"
+#include "payroll/screens/h6個人薪資總表.h"
+#include "payroll/screens/h6年度薪資.h"
+#include "payroll/screens/h7月出勤.h"
+#include "payroll/screens/h8所得扣繳憑單.h"
 
 // Billing
 #include "billing/screens/billscreen.h"
@@ -103,6 +112,15 @@ ScreenList allScreens() {
       // Bank operations
 
       // Payroll
+      modeless<payroll::h1人事資料>("h1人事資料"),
+      modeless<payroll::h2薪資基本資料>("h2薪資基本資料"),
+      modeless<payroll::h3薪資所得稅額級距表>("h3薪資所得稅額級距表"),
+      modeless<payroll::h4薪資發放>("h4薪資發放"),
+      modeless<payroll::h5薪資科目>("h5薪資科目"),
+      modal<payroll::h6個人薪資總表>("h6個人薪資總表"),
+      modal<payroll::h6年度薪資>("h6年度薪資"),
+      modeless<payroll::h7月出勤>("h7月出勤"),
+      modeless<payroll::h8所得扣繳憑單>("h8所得扣繳憑單"),
 
       // Billing
       modeless<billing::VoucherScreen>("d1銷貨單", std::cref(billing::sales())),

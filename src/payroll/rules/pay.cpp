@@ -44,6 +44,14 @@ PayRules PayRules::read(Database& database, Slots slots) {
 TooWide::TooWide(const QString& employee, const Name& field, Decimal amount)
     : Refusal("員工 " + employee + " 的「" + field.text() + "」" + amount.grouped() + " 超過欄位位數") {}
 
+void logTooWide(logerror& errors, const std::function<void()>& computation) {
+  try {
+    computation();
+  } catch (const TooWide& refusal) {
+    errors.log(refusal.message());
+  }
+}
+
 void setComputed(Row& row, const QString& employee, const Assignments& amounts) {
   for (const auto& [name, amount] : amounts) {
     if (!row.table().field(name).holds(amount.number())) throw TooWide(employee, name, amount.number());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/rules/slots.h"
+#include "shell/rules/logerror.h"
 
 namespace qorin::payroll {
 
@@ -22,6 +23,9 @@ class TooWide : public Refusal {
  public:
   TooWide(const QString& employee, const Name& field, Decimal amount);
 };
+
+/// For jobs that go on, so as to list every amount that does not fit.
+void logTooWide(logerror& errors, const std::function<void()>& computation);
 
 /// Sets every one of these amounts of the employee's row or, throwing TooWide, none.
 void setComputed(Row& row, const QString& employee, const Assignments& amounts);

@@ -4,6 +4,11 @@
 
 namespace qorin::payroll {
 
+SlotGroup groupOf(const Row& slot) {
+  if (slot.flag("固定薪資")) return SlotGroup::Fixed;
+  return slot.flag("減項") ? SlotGroup::Deduction : SlotGroup::Addition;
+}
+
 Slots readSlots(Database& database, SlotGroup group) {
   static const std::map<SlotGroup, std::pair<const char*, int>> columns = {
       {SlotGroup::Fixed, {"basic", schema::kBasicSlots}},

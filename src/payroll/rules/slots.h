@@ -18,6 +18,9 @@ struct Slot {
 };
 using Slots = std::vector<Slot>;
 
+/// Of a row of `subj`.
+SlotGroup groupOf(const Row& slot);
+
 /// The slots as they are stored now, named or not: fixed pay, additions, deductions, each in code order.
 Slots readSlots(Database& database);
 Slots readSlots(Database& database, SlotGroup group);

@@ -1,0 +1,98 @@
+#include "payroll/rules/slotchanges.h"
+#include "payroll/staff.h"
+
+namespace qorin::test {
+namespace {
+
+using namespace payroll;
+
+class SalarySlots : public PayrollTest {
+ protected:
+  Progress quiet;
+};
+
+TEST_F(SalarySlots, MoveWithTheirAmountsAndNeverPushANamedOneOut) {
+  struct Case {
+    QString names;
+    decltype(&insertSlot) operation;
+    const char* at;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"ab-c--", insertSlot, "plus02", "a-b-c- 1|0|2|3|4|5"},
+      {"ab-c-d", insertSlot, "plus01", "-abc-d 0|1|2|4|5|6"},
+      {"a-bcde", insertSlot, "plus03", "科目已滿,不可插入"},
+      {"abcde-", insertSlot, "plus06", "abcde- 1|2|3|4|5|0"},
+      {"abcdef", deleteSlot, "plus02", "acdef- 1|3|4|5|6|0"},
+      {"abcdef", deleteSlot, "plus06", "abcde- 1|2|3|4|5|0"},
+  };
+  add("salmon", {});
+  for (const Case& each : cases) {
+    Names codes;
+    for (int number = 1; number <= 6; ++number) {
+      codes.push_back(schema::numbered("plus", number));
+      nameSlot(codes.back().text(), QString(each.names[number - 1]).remove(u'-'));
+      change("salmon", {}, {{codes.back(), number}});
+    }
+    QString outcome = refusalOf([&] { each.operation(db(), *db().find("subj", {each.at}), quiet); });
+    if (outcome.isEmpty()) {
+      for (const Slot& slot : readSlots(db(), SlotGroup::Addition))
+        outcome += slot.isNamed() ? slot.name : "-";
+      outcome += u' ' + stored("salmon", codes).front();
+    }
+    EXPECT_EQ(outcome, each.expected);
+  }
+}
+
+TEST_F(SalarySlots, AnInsertThatFailsHalfwayMovesNothing) {
+  hire("E1", "甲");
+  generate({november});
+  db().connection().run(
+      "CREATE TEMP TRIGGER broken BEFORE UPDATE ON emp BEGIN SELECT raise(ABORT, 'x'); END");
+  EXPECT_ANY_THROW(insertSlot(db(), *db().find("subj", {"basic01"}), quiet));
+  EXPECT_EQ(readSlots(db()).front().name + stored("salmon", {"basic01"}).front(), "本薪30,000");
+}
+
+TEST_F(SalarySlots, AreKeptOnTheirScreenAndSettledHoweverItCloses) {
+  hire("E1", "日薪",
+       {{"basic01", 1000},
+        {"basic02", 200},
+        {"basic03", 100},
+        {"自動計算", true},
+        {"薪別", "日薪"},
+        {"勞保費", 50}});
+  hire("E2", "手動", {{"申報薪資", 777}});
+  generate({november});
+  open("h5薪資科目");
+  ui.clickCell(1, "科目名稱");
+  ui.click("插入科目");
+  ui.type("主管加給\n");
+  ui.screenshot("薪資科目");
+  EXPECT_EQ(ui.rows({"科目名稱"}).mid(0, 4), (QStringList{"本薪", "主管加給", "職務加給", "伙食津貼"}));
+  ui.clickCell(2, "科目名稱");
+  ui.key(Qt::Key_Delete);
+  ui.click("非固定薪資(-)");
+  ui.click("刪除科目");
+  EXPECT_EQ(ui.no(), "確定刪除科目(請假扣款)?");
+  EXPECT_EQ(stored("emp", {"basic02", "basic03", "basic04"}).front(), "0|200|100");
+
+  ui.run([&] { window.closeScreens(); });
+  EXPECT_THAT(stored("emp", {"basic03", "申報薪資"}), ElementsAre("0|30,000", "0|777"));
+  EXPECT_EQ(stored("salmon", {"basic03", "固定薪資", "應領總額", "扣款總額", "實付薪資"}).front(),
+            "0|1,300|1,100|50|1,050");
+}
+
+TEST_F(SalarySlots, TheScreenStaysOpenWhileATotalWouldNotFit) {
+  hire("E1", "甲", {{"basic01", 40000}, {"basic09", 5}, {"自動計算", true}, {"薪別", "日薪"}});
+  open("h5薪資科目");
+  ui.click("關閉");
+  EXPECT_THAT(ui.errors(), ElementsAre(Has("E1 的「申報薪資」1,200,000")));
+  EXPECT_THAT(stored("emp", {"basic09"}), ElementsAre("5"));
+  ui.clickCell(0, "免稅");
+  ui.click("關閉");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_THAT(stored("emp", {"basic09"}), ElementsAre("0"));
+}
+
+}  // namespace
+}  // namespace qorin::test
