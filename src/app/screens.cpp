@@ -35,6 +35,13 @@
 #include "notes/screens/c6交易對象未兌現票據.h"
 
 // Bank operations
+#include "bankops/screens/g1匯款.h"
+#include "bankops/screens/g2匯款設定.h"
+#include "bankops/screens/g3轉帳.h"
+#include "bankops/screens/g4轉帳摘要設定.h"
+#include "bankops/screens/g5轉帳設定.h"
+#include "bankops/screens/g6銷帳.h"
+#include "bankops/screens/g7媒體查詢.h"
 
 // Payroll
 #include "payroll/screens/h1人事資料.h"
@@ -110,6 +117,13 @@ ScreenList allScreens() {
       modeless<notes::c6交易對象未兌現票據>("c6交易對象未兌現票據"),
 
       // Bank operations
+      modeless<bankops::g1匯款>("g1匯款"),
+      modeless<bankops::g2匯款設定>("g2匯款設定"),
+      modeless<bankops::g3轉帳>("g3轉帳"),
+      modeless<bankops::g4轉帳摘要設定>("g4轉帳摘要設定"),
+      modeless<bankops::g5轉帳設定>("g5轉帳設定"),
+      modeless<bankops::g6銷帳>("g6銷帳"),
+      modeless<bankops::g7媒體查詢>("g7媒體查詢"),
 
       // Payroll
       modeless<payroll::h1人事資料>("h1人事資料"),

@@ -20,7 +20,7 @@ Fields alike(const Field& like, const Names& names) {
 }
 
 Fields remittance(int feePositions) {
-  return {partnerKind("收款人類別"), partnerCode("收款人代號"), C("收款人戶名", 60), branchCode("付款行庫"),
+  return {partnerKind("收款人類別"), partnerCode("收款人代號"), C("收款人戶名", 60), branchCode("付款行庫").upper(),
           C("收款人帳號", 14).upper(), C("統一編號", 10).upper(), money("匯款金額"),
           N("手續費", feePositions, 2), N("郵電費", feePositions, 2), money("總金額"), C("申請人", 40), C("備註", 38)};
 }
