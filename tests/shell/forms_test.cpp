@@ -136,7 +136,7 @@ class Address : public Form {
     vars().set("縣市", "台　　");
     const Picker taipei = [](const Value&) { return Value("台北"); };
     content({{box("縣市:", "縣市").lookup(taipei).onTyped([&trace] { trace << "typed"; })},
-             {box("區:", "區").noTab()},
+             {box("區:", "區").noTab().onLeave([&trace] { trace << "left"; })},
              {box("路:", "路")}});
   }
 };
@@ -154,7 +154,9 @@ TEST_F(Forms, TypingCountsEvenWithoutAChangeAndArrowsReachWhatTabPassesBy) {
   ui.type("台北");
   ui.key(Qt::Key_Down);
   EXPECT_EQ(takeTrace(), QStringList{"typed"});
-  EXPECT_EQ(ui.focused(), "區");
+  ui.type("中");
+  ui.key(Qt::Key_Down);
+  EXPECT_EQ(takeTrace(), QStringList{"left"});
 }
 
 TEST_F(Forms, BoxesTakeOnlyWhatTheirFieldHolds) {

@@ -294,8 +294,11 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
     act(own->second);
     return true;
   }
-  if ((code == Qt::Key_Up || code == Qt::Key_Down) && !actgrid_ && input && !usesArrows(*input))
+  if ((code == Qt::Key_Up || code == Qt::Key_Down) && !actgrid_ && input && !usesArrows(*input)) {
+    // Merely passing a box off the Tab order must not run its rule, which may recompute amounts.
+    if (!input->item()->tabStop && !input->isTouched()) current_ = nullptr;
     return tab(widget, code == Qt::Key_Down, Reach::EveryInput), true;
+  }
   if (code != Qt::Key_Return && code != Qt::Key_Enter) return false;
   if (isButton(input)) return press(*input), true;
   if (input && input->item()->onReturn) {

@@ -18,6 +18,7 @@ using Kind = Item::Kind;
 constexpr int kRowHeight = 26;
 constexpr int kWidestColumn = 30;
 constexpr int kWidestHint = 900;
+constexpr int kWidestSpread = 1280;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   const int width = std::accumulate(widths_.begin(), widths_.end(), frame);
-  return {std::min(width, kWidestHint),
+  return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           horizontalHeader()->sizeHint().height() + visibleRows_ * kRowHeight + frame};
 }
 

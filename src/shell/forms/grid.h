@@ -57,6 +57,8 @@ class Grid : public QTableView {
   void takeFocus() { form_.giveFocus(this); }
   /// How many rows it asks room for.
   void setVisibleRows(int count) { visibleRows_ = count; }
+  /// Asks room for its columns up to the width of a small screen, not only of a usual window.
+  void spread() { isSpread_ = true; }
   /// Each edited cell is written to its stored row at once, unless someone else changed the row.
   /// Such a grid is read-only under a read-only right.
   void writeAtOnce(Database& database);
@@ -144,6 +146,7 @@ class Grid : public QTableView {
   bool onNone_ = false;
   int column_ = 0;
   int visibleRows_ = 8;
+  bool isSpread_ = false;
   Input* editing_ = nullptr;
   int editingRow_ = -1;
 };

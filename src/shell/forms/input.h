@@ -39,6 +39,8 @@ class Input {
   bool takeChange() { return std::exchange(changed_, false); }
   /// The same for typing in the box, whatever came of it.
   bool takeTyped() { return std::exchange(typed_, false); }
+  /// The user has typed or picked something since coming in.
+  bool isTouched() const { return typed_ || changed_; }
   void discardTyping();
 
   virtual bool hasTyping() const { return false; }
