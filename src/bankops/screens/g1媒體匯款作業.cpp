@@ -36,6 +36,7 @@ g1媒體匯款作業::g1媒體匯款作業(Context& context)
        narrow("申請人", 20),
        narrow("備註", 20)},
       [this] { sumamt(); });
+  picks().spread();
   content({
       {box("匯款日期:", "匯款日期").enabledWhen([this] { return !isWritten(); })},
       {&picks()},

@@ -14,11 +14,13 @@ g3固定轉帳資料轉入::g3固定轉帳資料轉入(Context& context)
             .variables = schema::table("mediaset").only({"轉帳人類別", "摘要", "交易金額"}) +
                          Fields{L("全部類別"), L("全部摘要"), L("指定金額")}}) {
   const Query templates = database().from("mediaset").where(payrollFilter(osystem()));
+  auto memos =
+      oneOrAll(combo("摘要:", "摘要").offering("c_media", "轉帳摘要", "交易別").width(10), "全部摘要");
+  memos.push_back(caption("若要新增摘要請於代碼管理新增"));
   content({
       oneOrAll(kindsInUse("轉帳人類別:", "轉帳人類別", templates).editable(), "全部類別"),
-      oneOrAll(combo("摘要:", "摘要").offering("c_media", "轉帳摘要", "交易別").width(10), "全部摘要"),
+      memos,
       {box("交易金額:", "交易金額"), check("依指定之交易金額轉入", "指定金額")},
-      {caption("若要新增摘要請於代碼管理新增")},
   });
   buttons({okButton([this] { generate(); }).writes(), cancelButton()});
 }

@@ -23,6 +23,7 @@ g3媒體轉帳作業::g3媒體轉帳作業(Context& context, const QString& memo
            {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", shown("戶名", "轉帳戶名").width(16),
             shown("交易金額", "交易金額").width(14), "統一編號", "預定扣帳日"},
            [this] { totals_ = totalsOf(picks().ticked()); });
+  picks().spread();
   content({
       {box("轉帳日期:", "轉帳日期").enabledWhen(picking),
        box("預定轉帳日:", "預定扣帳日").enabledWhen(picking),

@@ -18,6 +18,7 @@ g6銷帳::g6銷帳(Context& context)
            "銷帳記號", "交易號碼"})) {
   vars().set("磁碟機", "A");
   statement_->setVisibleRows(12);
+  statement_->spread();
   page("帳戶銷帳及餘額查詢", {{statement_}});
   page("代收票據", {{results_}});
   buttons({driveList("磁碟機", "磁碟機"), button("讀入磁片資料(&R)", [this] { readDiskette(); }).writes(),
@@ -31,7 +32,7 @@ GridColumns g6銷帳::statementColumns() {
   const auto branchName = [=, this](const Row& line) {
     return Value(masterdata::branchName(database(), ofAccount("行庫代號")(line).text()));
   };
-  const auto amount = [](const char* name) { return shown(name, name).width(14); };
+  const auto amount = [](const char* name) { return shown(name, name).width(13); };
   return {
       "交易序號",
       "交易代號",
