@@ -7,6 +7,7 @@ namespace qorin::fixedwidth {
 namespace {
 
 constexpr char kEndOfFile = 26;
+constexpr QByteArrayView kLineEnd = "\r\n";
 
 QString textOf(const Field& field, const Value& value) {
   switch (field.type) {
@@ -17,6 +18,14 @@ QString textOf(const Field& field, const Value& value) {
     case FieldType::Flag: return value.flag() ? "T" : "F";
     default: return value.text();
   }
+}
+
+void appendField(QString& line, const Field& field, const Value& value) {
+  const QString text = textOf(field, value);
+  if (big5::hasControl(text)) throw Refusal("「" + field.name.text() + "」含有換行或控制字元");
+  const QString cut = big5::left(text, field.width);
+  line.append(QStringView(cut));
+  line.resize(line.size() + field.width - big5::width(cut), u' ');
 }
 
 /// Answers the first field that is not Big5 text, if there is one.
@@ -36,16 +45,16 @@ const Field* readRecord(QByteArrayView rest, Row& row) {
 }  // namespace
 
 QByteArray write(const RowSet& rows) {
-  QByteArray bytes;
   const Fields& fields = rows.table().fields();
+  qsizetype recordBytes = kLineEnd.size();
+  for (const Field& field : fields) recordBytes += field.width;
+  QByteArray bytes;
+  bytes.reserve(recordBytes * rows.size());
+  QString line;
   for (const Row& row : rows) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-      const QString text = textOf(fields[i], row.values()[i]);
-      if (big5::hasControl(text)) throw Refusal("「" + fields[i].name.text() + "」含有換行或控制字元");
-      const QByteArray encoded = big5::encode(big5::left(text, fields[i].width));
-      bytes.append(encoded).append(fields[i].width - encoded.size(), ' ');
-    }
-    bytes += "\r\n";
+    line.resize(0);
+    for (size_t i = 0; i < fields.size(); ++i) appendField(line, fields[i], row.values()[i]);
+    bytes.append(big5::encode(line)).append(kLineEnd);
   }
   return bytes;
 }

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include "platform/files/file.h"
+#include "platform/store/rowids.h"
 
 namespace qorin {
 namespace {
@@ -173,19 +174,9 @@ void Database::update(const Row& row) {
 }
 
 void Database::updateAll(const RowSet& rows, const Assignments& values) {
-  requireTransaction();
-  Fields fields;
-  Values fitted;
-  for (const auto& [name, value] : values) {
-    fields.push_back(rows.table().field(name));
-    fitted.push_back(fields.back().fit(value));
-  }
-  Statement statement(connection_, updateSql(rows.table().name(), fields));
-  for (const Row& row : rows) {
-    bindAll(statement, fields, fitted);
-    statement.bind(row.id());
-    if (statement.run() != 1) throw Conflict();
-  }
+  std::vector<qint64> ids;
+  for (const Row& row : rows) ids.push_back(row.id());
+  if (Query(*this, rows.table()).where(isAnyRow(ids)).update(values) != rows.size()) throw Conflict();
 }
 
 void Database::update(const Row& asRead, const Row& edited) {

@@ -58,7 +58,8 @@ void RowSet::appendAll(const RowSet& other) {
 }
 
 void RowSet::sortBy(const Names& fields) {
-  std::ranges::stable_sort(rows_, [&](const Row& a, const Row& b) { return compare(a, b, fields) < 0; });
+  const auto precedes = [&](const Row& a, const Row& b) { return compare(a, b, fields) < 0; };
+  if (!std::ranges::is_sorted(rows_, precedes)) std::ranges::stable_sort(rows_, precedes);
 }
 
 RowSet RowSet::filtered(const std::function<bool(const Row&)>& test) const {

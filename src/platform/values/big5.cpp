@@ -77,7 +77,7 @@ bool has(QChar character) { return codeOf(character) != kMissing; }
 
 QString firstMissing(QStringView text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!has(text[i])) return text.mid(i, text[i].isHighSurrogate() ? 2 : 1).toString();
+    if (codeOf(text[i]) == kMissing) return text.mid(i, text[i].isHighSurrogate() ? 2 : 1).toString();
   }
   return {};
 }
@@ -89,6 +89,7 @@ int width(QStringView text) {
 }
 
 QString left(const QString& text, int bytes) {
+  if (text.size() * 2 <= bytes) return text;
   for (qsizetype i = 0; i < text.size(); ++i) {
     bytes -= widthOf(text[i]);
     if (bytes < 0) return text.left(i);
@@ -119,18 +120,19 @@ QByteArray encode(QStringView text) {
 }
 
 std::optional<QString> decode(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size());
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     if (quint8(bytes[i]) < 0x80) {
-      text += QLatin1Char(bytes[i]);
+      *out++ = QLatin1Char(bytes[i]);
       continue;
     }
     const auto character = i + 1 < bytes.size() ? characterOf(bytes.sliced(i, 2)) : std::nullopt;
     if (!character) return std::nullopt;
-    text += *character;
+    *out++ = *character;
     ++i;
   }
+  text.truncate(out - text.constData());
   return text;
 }
 
@@ -200,9 +202,8 @@ bool isDigits(QStringView text) {
 namespace qorin {
 
 QString cfix(const QString& text, int bytes) {
-  QString cut = big5::left(text, bytes);
-  cut.resize(cut.size() + std::max(0, bytes - big5::width(cut)), u' ');
-  return cut;
+  const QString cut = big5::left(text, bytes);
+  return cut.leftJustified(cut.size() + std::max(0, bytes - big5::width(cut)));
 }
 
 QString rtrim(QString text) {

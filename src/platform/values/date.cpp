@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <utility>
 
 #include "platform/values/big5.h"
 
@@ -55,7 +56,15 @@ QString Date::printed() const {
 }
 
 QString Date::iso() const {
-  return isEmpty() ? QString() : format("%04d-%02d-%02d", day_.year(), month(), day());
+  if (isEmpty()) return {};
+  // Digit by digit, since every date on its way into the store comes through here.
+  int year = 0, month = 0, day = 0;
+  day_.getDate(&year, &month, &day);
+  int digits = year * 10'000 + month * 100 + day;
+  QString text(10, u'-');
+  for (const int at : {9, 8, 6, 5, 3, 2, 1, 0})
+    text[at] = QChar(u'0' + std::exchange(digits, digits / 10) % 10);
+  return text;
 }
 
 }  // namespace qorin

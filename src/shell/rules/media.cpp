@@ -5,6 +5,7 @@
 
 #include "platform/files/file.h"
 #include "platform/files/fileset.h"
+#include "platform/store/rowids.h"
 #include "shell/rules/routines.h"
 
 namespace qorin {
@@ -21,6 +22,13 @@ void eraseWorkFiles(const Drives& drives) {
   for (const QString& path : {kBig5WorkFile, kMediaWorkFile, kConverterMarker}) drives.erase(path);
 }
 
+/// Not flushed to the disk as other files are: it is read back at once, and of no use after a power cut.
+void writeWorkFile(const Drives& drives, const QString& path, const QByteArray& bytes) {
+  QFile file(drives.resolve(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    throw Refusal("無法寫入 " + path + "\n請檢查磁碟是否就緒、是否防寫、空間是否足夠.");
+}
+
 /// The leading file of a set goes by way of the work files on drive C, which are erased afterwards.
 QByteArray copydisk(const Drives& drives, const QByteArray& bytes) {
   eraseWorkFiles(drives);
@@ -28,13 +36,14 @@ QByteArray copydisk(const Drives& drives, const QByteArray& bytes) {
   const auto tidy = qScopeGuard([&] {
     for (const QString& path : workFiles) QFile::remove(path);
   });
-  drives.write(kBig5WorkFile, bytes);
-  drives.write(kMediaWorkFile, drives.read(kBig5WorkFile));
+  writeWorkFile(drives, kBig5WorkFile, bytes);
+  writeWorkFile(drives, kMediaWorkFile, drives.read(kBig5WorkFile));
   return drives.read(kMediaWorkFile);
 }
 
-/// The stored rows behind the listed ones. Those that are gone, sent or changed are logged instead.
-RowSet stillAsListed(Database& database, const MediaBatch& batch, logerror& errors) {
+/// The ids of the stored rows behind the listed ones. Those that are gone, sent or changed are logged
+/// instead.
+std::vector<qint64> stillAsListed(Database& database, const MediaBatch& batch, logerror& errors) {
   const Table& table = database.table(batch.kind.table);
   const Name key = table.key().front();
   std::vector<int> listedAt;
@@ -48,16 +57,16 @@ RowSet stillAsListed(Database& database, const MediaBatch& batch, logerror& erro
   for (const Row& listed : batch.rows) wanted.insert(listed.text(key), &listed);
   const auto [low, high] = std::ranges::minmax_element(
       batch.rows, [&](const Row& a, const Row& b) { return a[key].compare(b[key]) < 0; });
-  RowSet stored(table);
+  std::vector<qint64> stored;
   database.from(table.name())
       .where(field(key).between((*low)[key], (*high)[key]) && field("已存入磁片").isBlank())
       .forEach([&](const Row& row) {
         const auto listed = wanted.constFind(row.text(key));
         if (listed == wanted.cend() || !isSame(row, **listed)) return;
         wanted.erase(listed);
-        stored.append(row);
+        stored.push_back(row.id());
       });
-  if (stored.size() == batch.rows.size()) return stored;
+  if (std::ssize(stored) == batch.rows.size()) return stored;
   for (const Row& listed : batch.rows) {
     if (wanted.contains(listed.text(key)))
       errors.log(listed.text(key) + " 已在別處更改、刪除或存入磁片, 請重新進入本作業");
@@ -86,12 +95,12 @@ std::optional<QString> sendMedia(
 
   Database& database = station.database();
   Transaction transaction(database);
-  const RowSet stored = stillAsListed(database, batch, errors);
-  if (stored.size() != batch.rows.size()) return std::nullopt;
+  const std::vector<qint64> stored = stillAsListed(database, batch, errors);
+  if (std::ssize(stored) != batch.rows.size()) return std::nullopt;
   QString number = logTransaction(database, batch.kind, station.now());
   Assignments stamps = batch.stamps;
   stamps.insert(stamps.end(), {{"已存入磁片", true}, {"交易號碼", number}});
-  database.updateAll(stored, stamps);
+  database.from(batch.kind.table).where(isAnyRow(stored)).update(stamps);
   setCfg(database, {{"媒體中文內碼", kBig5Code}});
 
   FileSet files(station.drives());
@@ -115,11 +124,11 @@ RowSet copyfrom(Workstation& station, const QString& path, const Table& layout,
   const Drives& drives = station.drives();
   eraseWorkFiles(drives);
   if (!drives.exists(path)) throw Refusal("媒體檔案:" + path + "不存在");
-  drives.write(kMediaWorkFile, drives.read(path));
+  writeWorkFile(drives, kMediaWorkFile, drives.read(path));
   if (cfg(station.database()).integer("媒體中文內碼") == kAssociationCode) {
     rundos("CONVERT.com", {"/TCA", kMediaWorkFile, "/BIG5", kBig5WorkFile});
   } else {
-    drives.write(kBig5WorkFile, drives.read(kMediaWorkFile));
+    writeWorkFile(drives, kBig5WorkFile, drives.read(kMediaWorkFile));
   }
   return fixedwidth::read(layout, drives.read(kBig5WorkFile), skipped);
 }
@@ -135,8 +144,10 @@ RecordWriter& RecordWriter::put(
 }
 
 RecordWriter& RecordWriter::text(const Name& field, const QString& text) {
-  const bool sound = !big5::hasControl(text) && big5::firstMissing(text).isEmpty();
-  return put(field, sound ? std::optional(text) : std::nullopt, "含有換行或無法使用的字元");
+  if (big5::hasControl(text) || !big5::firstMissing(text).isEmpty())
+    return put(field, std::nullopt, "含有換行或無法使用的字元");
+  record_.set(field, text);
+  return *this;
 }
 
 RecordWriter& RecordWriter::amount(const Name& field, Decimal amount, int decimals) {

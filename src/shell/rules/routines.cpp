@@ -96,9 +96,11 @@ QString todate(Date date) { return date.isEmpty() ? QString(8, u' ') : date.toSt
 
 std::optional<QString> tonum(Decimal value, int integerDigits, int decimalDigits) {
   if (value.isNegative()) return std::nullopt;
-  const QString digits =
-      value.rounded(decimalDigits, Rounding::HalfAwayFromZero).toString(decimalDigits).remove(u'.');
-  return leadzero(digits, integerDigits + decimalDigits);
+  QString digits(integerDigits + decimalDigits, u'0');
+  qint64 rest = value.rounded(decimalDigits, Rounding::HalfAwayFromZero).units(decimalDigits);
+  for (auto digit = digits.rbegin(); rest > 0 && digit != digits.rend(); ++digit, rest /= 10)
+    *digit = QChar(u'0' + int(rest % 10));
+  return rest > 0 ? std::nullopt : std::optional(digits);
 }
 
 std::optional<Decimal> decodenum(const QString& text, int integerDigits, int decimalDigits) {
