@@ -10,7 +10,7 @@ using namespace bankops;
 
 constexpr int kRows = 10'000;
 constexpr int kNotes = 200'000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 const QString kAccount = "00110123456";
 
 /// Measures the job against the floor of its table; `prepare` undoes the run before.

@@ -56,6 +56,7 @@ TEST_F(ReturnFiles, CollectionResultsSettleTheFirstNoteOfTheirNumberAndAmount) {
   addNote("000005", "CA0000005");
   addNote("000006", "CA0000001");
   addNote("000007", "");
+  addNote("000009", "CA0000007");
   add("cnl", {{"摘要", "上次"}});
   const auto result = [](const char* number, const char* amount, const char* remark, const char* mark) {
     return "01151201" "01151222" "        " + (number + QString("00150008887")) + amount + remark + blanks(14) + mark;
@@ -63,6 +64,8 @@ TEST_F(ReturnFiles, CollectionResultsSettleTheFirstNoteOfTheirNumberAndAmount) {
   put("trf9.dat", {result("CA0000001", "000000000150000", "000001", "1"),
                    result("CA0000002", "000000000150000", "000002", "2"),
                    result("CA0000003", "000000000150000", "000003", "3"),
+                   result("CA0000007", "000000000150000", "000009", "2"),
+                   result("CA0000007", "000000000150000", "000009", "1"),
                    result("CA0000004", "000000000150001", "000004", "2"),
                    result("CA0000005", "000000000150000", "000005", "9"),
                    result("         ", "000000000150000", "000008", "1")});
@@ -71,11 +74,12 @@ TEST_F(ReturnFiles, CollectionResultsSettleTheFirstNoteOfTheirNumberAndAmount) {
   EXPECT_EQ(ui.errors(), (QStringList{"代收票據金額不符, 序號(000004), 票據號碼:(CA0000004)",
                                       "無此代收票據序號(000008), 票據號碼:(         )"}));
   EXPECT_EQ(stored("chki", {"已兌現", "兌現日期", "退票", "退票日期", "領回", "領回日期"}),
-            (QStringList{"✓|115/12/22||||", "||✓|115/12/22|✓|", "||||✓|115/12/22", "|||||", "|||||", "|||||", "|||||"}));
+            (QStringList{"✓|115/12/22||||", "||✓|115/12/22|✓|", "||||✓|115/12/22", "|||||", "|||||", "|||||", "|||||",
+                         "✓|115/12/22||115/12/22||"}));
   EXPECT_EQ(ui.rows({"摘要"}), QStringList{"上次"});
   ui.page("代收票據");
   ui.screenshot("銀行銷帳記錄-代收票據");
-  EXPECT_EQ(ui.rows().size(), 6);
+  EXPECT_EQ(ui.rows().size(), 8);
   EXPECT_EQ(ui.rows().first(), "0115/12/01|CA0000001|00150008887|1,500.00|0115/12/22||000001|1|0001");
 }
 

@@ -7,7 +7,24 @@
 namespace qorin::bankops {
 namespace {
 
-void checkRemittance(const Row& remittance, const Row& branch, logerror& errors) {
+/// The full-width names of branches, each looked up once; blank for a code that the directory lacks.
+class BranchNames {
+ public:
+  explicit BranchNames(Database& database) : database_(database) {}
+
+  QString operator()(const QString& code) {
+    QString& name = names_[code];
+    if (name.isEmpty())
+      name = fullWidthField(database_.findOrBlank("bankall1", masterdata::branchKey(code)), "分行名稱");
+    return name;
+  }
+
+ private:
+  Database& database_;
+  QHash<QString, QString> names_;
+};
+
+void checkRemittance(const Row& remittance, const QString& branch, logerror& errors) {
   const auto require = [&](bool given, const char* otherwise) {
     if (!given) errors.log(remittance.text("匯款編號") + otherwise);
   };
@@ -16,14 +33,14 @@ void checkRemittance(const Row& remittance, const Row& branch, logerror& errors)
   require(!remittance.isBlank("收款人戶名"), "收款人戶名不可空白");
   require(!remittance.isBlank("申請人"), "申請人不可空白");
   require(!remittance.isBlank("付款行庫"), "付款單位代號不可空白");
-  require(!branch.isBlank("分行名稱"), "付款單位代號錯誤");
+  require(!big5::isBlank(branch), "付款單位代號錯誤");
 }
 
-void fillRmt0(RecordWriter record, const Row& remittance, const Row& branch) {
+void fillRmt0(RecordWriter record, const Row& remittance, const QString& branch) {
   const QString branchCode = remittance.text("付款行庫");
   record.text("匯款類別", schema::isHomeBranch(branchCode) ? "01" : "61")
       .text("付款單位代號", branchCode)
-      .text("付款單位名稱", fullWidthField(branch, "分行名稱"))
+      .text("付款單位名稱", branch)
       .amount("匯款金額", remittance.number("匯款金額"))
       .amount("手續費", remittance.number("手續費"))
       .amount("郵電費", remittance.number("郵電費"))
@@ -48,10 +65,10 @@ void fillRmtedi(RecordWriter record, const Row& remittance, const Row& rmt0) {
 MediaBatch remittanceBatch(Database& database, RowSet remittances, Date 匯款日期, logerror& errors) {
   RowSet rmt0 = newtemp(schema::table("rmt0"));
   RowSet rmtedi = newtemp(schema::table("rmtedi"));
-  Related branches(database, "bankall1");
+  BranchNames branchName(database);
   for (const Row& remittance : remittances) {
     const QString number = remittance.text("匯款編號");
-    const Row& branch = branches(masterdata::branchKey(remittance.text("付款行庫")));
+    const QString branch = branchName(remittance.text("付款行庫"));
     const qsizetype earlier = errors.messages().size();
     checkRemittance(remittance, branch, errors);
     fillRmt0({rmt0.append(), number, errors}, remittance, branch);

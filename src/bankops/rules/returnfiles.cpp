@@ -1,5 +1,6 @@
 #include "bankops/rules/returnfiles.h"
 
+#include "platform/store/rowids.h"
 #include "schema/schema.h"
 #include "shell/rules/media.h"
 #include "shell/rules/routines.h"
@@ -105,10 +106,15 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
 
 // The bank reports a check by its last seven characters, and its word counts whatever the amount.
 void cashDebitedChecks(Database& database) {
-  database.execute(
-      "UPDATE chko SET 已兌現 = 1, 作廢 = 0 WHERE 已兌現 = 0 AND (substr(票據號碼, -7) || 付款行庫) COLLATE "
-      "BINARY IN "
-      "(SELECT 票據號碼 || 行庫編號 FROM cnl WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))");
+  // No index serves the end of a number; the range spares most checks the dearer test.
+  database.execute(R"(
+      WITH paid AS (SELECT 票據號碼 AS number, 行庫編號 AS account FROM cnl
+                    WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))
+      UPDATE chko SET 已兌現 = 1, 作廢 = 0
+      WHERE 已兌現 = 0
+        AND substr(票據號碼, -7) COLLATE BINARY BETWEEN (SELECT min(number COLLATE BINARY) FROM paid)
+                                                   AND (SELECT max(number COLLATE BINARY) FROM paid)
+        AND (substr(票據號碼, -7) || 付款行庫) COLLATE BINARY IN (SELECT number || account FROM paid))");
 }
 
 RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
@@ -135,23 +141,55 @@ RowSet notesOfResults(Database& database) {
       "result.rowid");
 }
 
+/// What a result's mark changes in its note; nothing, for an unknown mark.
+Assignments settlement(const QString& mark, Date date) {
+  if (mark == u"1") return {{"兌現日期", date}, {"已兌現", true}, {"退票", false}, {"領回", false}};
+  if (mark == u"2") return {{"退票日期", date}, {"已兌現", false}, {"退票", true}};
+  if (mark == u"3") return {{"領回日期", date}, {"已兌現", false}, {"領回", true}};
+  return {};
+}
+
+/// Collects the notes that are settled alike, to write them together.
+class Settlements {
+ public:
+  explicit Settlements(Database& database) : database_(database) {}
+
+  void add(const Row& note, const QString& mark, Date date) {
+    // Several results for one note take effect in the order of the file.
+    if (waiting_.contains(note.id())) write();
+    waiting_.insert(note.id());
+    alike_[{mark, date}].push_back(note.id());
+  }
+
+  void write() {
+    for (const auto& [result, ids] : std::exchange(alike_, {})) {
+      const Assignments changes = settlement(result.first, result.second);
+      if (!changes.empty()) database_.from("chki").where(isAnyRow(ids)).update(changes);
+    }
+    waiting_.clear();
+  }
+
+ private:
+  Database& database_;
+  std::map<std::pair<QString, Date>, std::vector<qint64>> alike_;
+  QSet<qint64> waiting_;
+};
+
 void settleNotes(Database& database, const RowSet& results, logerror& errors) {
-  static const QHash<QString, QString> kSettlements = {
-      {"1", "UPDATE chki SET 兌現日期 = ?, 已兌現 = 1, 退票 = 0, 領回 = 0 WHERE rowid = ?"},
-      {"2", "UPDATE chki SET 退票日期 = ?, 已兌現 = 0, 退票 = 1 WHERE rowid = ?"},
-      {"3", "UPDATE chki SET 領回日期 = ?, 已兌現 = 0, 領回 = 1 WHERE rowid = ?"}};
+  const int numberWidth = results.table().field("票據號碼").width;
   const RowSet notes = notesOfResults(database);
+  Settlements settlements(database);
   for (int at = 0; const Row& result : results) {
     const Row& note = notes[at++];
-    if (note.id() == 0 || note["票據金額"] != result["票據金額"]) {
-      const int numberWidth = results.table().field("票據號碼").width;
+    if (note.id() != 0 && note["票據金額"] == result["票據金額"]) {
+      settlements.add(note, result.text("銷帳記號"), result.date("票據收妥到期日"));
+    } else {
       errors.log(
           (note.id() == 0 ? "無此代收票據序號(" : "代收票據金額不符, 序號(") + cfix(result.text("備註"), 6) +
           "), 票據號碼:(" + cfix(result.text("票據號碼"), numberWidth) + u')');
-    } else if (const auto sql = kSettlements.constFind(result.text("銷帳記號")); sql != kSettlements.cend()) {
-      database.execute(*sql, {result["票據收妥到期日"], note.id()});
     }
   }
+  settlements.write();
 }
 
 }  // namespace
