@@ -1,5 +1,7 @@
 #include "bankops/rules/transactions.h"
 
+#include <QMenuBar>
+
 #include "bankoffice.h"
 
 namespace qorin::test {
@@ -55,6 +57,22 @@ TEST_F(Transactions, ThePurgeAlwaysKeepsTheNewest) {
   EXPECT_EQ(purge("2"), "刪除完畢 0010 9999 A000 A001 A002");
   EXPECT_EQ(purge("a000"), "刪除完畢 A001 A002");
   EXPECT_EQ(purge("A002"), "交易記錄最後一筆號碼將予保留 刪除完畢 A002");
+}
+
+TEST_F(Transactions, EveryBankBarOfEveryEditionOpensItsScreen) {
+  for (const Edition& edition : editions()) {
+    window.menuBar()->clear();
+    ui.run([&] { window.buildMenu(edition); });
+    const auto pad = std::ranges::find(edition.pads, "G.銀行作業", &MenuPad::prompt);
+    if (pad == edition.pads.end()) continue;
+    for (const MenuBar& bar : pad->bars) {
+      if (bar.prompt.isEmpty()) continue;
+      ui.menu(pad->prompt, bar.prompt);
+      EXPECT_NE(ui.title(), "") << bar.opens.toStdString();
+      ui.key(Qt::Key_Escape);
+      EXPECT_EQ(ui.title(), "") << bar.opens.toStdString();
+    }
+  }
 }
 
 TEST_F(Transactions, AReadOnlyRightLooksAtEverythingAndWritesNothing) {
