@@ -78,6 +78,7 @@ ScreenList::value_type modal(const QString& name, Arguments... arguments) {
 }  // namespace
 
 ScreenList allScreens() {
+  // clang-format off
   ScreenList screens = {
       // Shell
       modal<syspass>("syspass"),
@@ -146,6 +147,7 @@ ScreenList allScreens() {
       modeless<billing::SettlementsDialog>("d4收款明細表", std::cref(billing::sales())),
       modeless<billing::SettlementsDialog>("f4付款明細表", std::cref(billing::purchases())),
   };
+  // clang-format on
   for (const Edition& edition : editions())
     screens.insert(modeless<user>(edition.userScreen, std::cref(edition)));
   return screens;

@@ -54,7 +54,9 @@ int columnOf(const QTableView& grid, const QString& heading) {
 
 }  // namespace
 
-Driver::~Driver() {
+Driver::~Driver() { closeAll(); }
+
+void Driver::closeAll() {
   for (int closed = 0; QWidget* top = topWindow(); ++closed) {
     if (top == &window_) break;
     if (closed > 20) qFatal("a dialog will not close");

@@ -16,8 +16,10 @@ namespace qorin::test {
 class Driver {
  public:
   explicit Driver(MainWindow& window) : window_(window) {}
-  /// Fails the test if a message is left unanswered.
   ~Driver();
+
+  /// Closes every dialog and screen, asking nothing. Fails the test if a message is left unanswered.
+  void closeAll();
 
   /// Runs anything that may open a dialog, and returns when the program waits for the user.
   void run(const std::function<void()>& work);

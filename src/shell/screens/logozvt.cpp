@@ -1,7 +1,6 @@
 #include "shell/screens/logozvt.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPainterPath>
 
 #include "shell/forms/look.h"
@@ -28,7 +27,7 @@ void paintRhododendron(QPainter& painter, QPointF centre, qreal radius, qreal tu
   painter.rotate(turn);
   for (int petal = 0; petal < 5; ++petal) {
     painter.fillPath(blade(0.62), QColor(236, 150, 190, 44));
-    painter.setPen(QPen(QColor(255, 226, 236, 90), 0.012));
+    painter.setPen(QPen(QColor(255, 226, 236, 110), 0));
     painter.drawLine(QPointF(), QPointF(0.1, -0.48));
     painter.drawEllipse(QPointF(0.1, -0.5), 0.016, 0.016);
     painter.rotate(72);
@@ -64,11 +63,8 @@ void paintLogo(QPainter& painter, QPointF centre) {
 
 }  // namespace
 
-QPixmap logozvt(QSize size, qreal pixelRatio, const QString& company, const QString& system) {
-  QPixmap picture(size * pixelRatio);
-  picture.setDevicePixelRatio(pixelRatio);
-  picture.fill(look::kNavy);
-  QPainter painter(&picture);
+void logozvt(QPainter& painter, QSize size, const QString& company, const QString& system) {
+  painter.fillRect(QRect({}, size), look::kNavy);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal width = size.width();
   const qreal height = size.height();
@@ -85,7 +81,6 @@ QPixmap logozvt(QSize size, qreal pixelRatio, const QString& company, const QStr
   painter.setFont(title);
   painter.setPen(Qt::white);
   painter.drawText(QRectF(0, kLogoTop + kLogoHeight + 10, width, 64), Qt::AlignCenter, company + system);
-  return picture;
 }
 
 }  // namespace qorin

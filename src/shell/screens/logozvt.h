@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPixmap>
+#include <QPainter>
 
 namespace qorin {
 
-/// The background of the main window: rhododendrons on dark blue, the bank's logo and the title.
-QPixmap logozvt(QSize size, qreal pixelRatio, const QString& company, const QString& system);
+/// Paints the background of the main window: rhododendrons on dark blue, the bank's logo and the title.
+void logozvt(QPainter& painter, QSize size, const QString& company, const QString& system);
 
 }  // namespace qorin

@@ -26,15 +26,12 @@ class Workspace : public QMdiArea {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (background_.deviceIndependentSize().toSize() != viewport()->size()) {
-      background_ = logozvt(viewport()->size(), devicePixelRatio(), osystem_.company, osystem_.system);
-    }
-    QPainter(viewport()).drawPixmap(0, 0, background_);
+    QPainter painter(viewport());
+    logozvt(painter, viewport()->size(), osystem_.company, osystem_.system);
   }
 
  private:
   const System& osystem_;
-  QPixmap background_;
 };
 
 class ScreenWindow : public QMdiSubWindow {
@@ -128,7 +125,7 @@ void MainWindow::addBar(QMenu& menu, const MenuBar& bar, int padRight) {
   }
   guards_.emplace_back(action, [this, &bar, padRight] {
     const System& osystem = context_.station.osystem;
-    if (!screens_.contains(bar.opens) || osystem.sys(padRight) == Access::None) return false;
+    if (osystem.sys(padRight) == Access::None) return false;
     return bar.right == MenuBar::kSupervisorOnly
                ? osystem.isSupervisor()
                : osystem.sys(bar.right) != Access::None;
