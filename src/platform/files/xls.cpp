@@ -76,17 +76,17 @@ QByteArray cell(u16 row, u16 column, const Field& field, const Value& value) {
 
 QByteArray sheet(const RowSet& rows, int first) {
   const Fields& fields = rows.table().fields();
+  const auto columns = u16(fields.size());
   const int count = std::min(kRowsPerSheet, rows.size() - first);
   QByteArray bytes = beginning(0x0010);
-  for (u16 column = 0; column < fields.size(); ++column) {
+  for (u16 column = 0; column < columns; ++column) {
     const int characters = std::clamp(fields[column].width, big5::width(fields[column].name.text()), 40) + 3;
     bytes += record(kColumnInfo, pack(column, column, u16(characters * 256), u16(kGeneral), u16(0), u16(0)));
   }
-  bytes += record(kDimensions, pack(u16(0), u16(count + 1), u16(0), u16(fields.size()), u16(0)));
-  for (u16 column = 0; column < fields.size(); ++column)
-    bytes += label(0, column, fields[column].name.text());
+  bytes += record(kDimensions, pack(u16(0), u16(count + 1), u16(0), columns, u16(0)));
+  for (u16 column = 0; column < columns; ++column) bytes += label(0, column, fields[column].name.text());
   for (int i = 0; i < count; ++i) {
-    for (u16 column = 0; column < fields.size(); ++column) {
+    for (u16 column = 0; column < columns; ++column) {
       bytes += cell(u16(i + 1), column, fields[column], rows[first + i].values()[column]);
     }
   }

@@ -1,5 +1,7 @@
 #include "shell/screens/login.h"
 
+#include <QLayout>
+
 #include "shell/rules/users.h"
 
 namespace qorin {

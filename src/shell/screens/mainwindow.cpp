@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "shell/forms/editcommands.h"
 #include "shell/screens/login.h"

@@ -1,5 +1,7 @@
 #include "shell/screens/s6系統設定.h"
 
+#include <QLayout>
+
 namespace qorin {
 
 s6系統設定::s6系統設定(Context& context) : Form(context, {.caption = "系統設定", .使用權限系統編碼 = 25}) {

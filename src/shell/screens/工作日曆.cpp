@@ -1,5 +1,6 @@
 #include "shell/screens/工作日曆.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
