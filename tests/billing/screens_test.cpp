@@ -40,6 +40,7 @@ TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
   ui.screenshot("銷貨單-瀏覽");
   ui.alt('P');
   ui.type("\n");
+  ui.screenshot("銷貨單列印");
   ui.alt('P');
   EXPECT_THAT(
       print(), AllOf(Has("晴天精密工業股份有限公司"), Has("大昌機械"), Has("2 P2 六角螺帽 M6 2 包 20.25 41"),
@@ -79,7 +80,10 @@ TEST_F(Trade, ALinesAmountFollowsItsGoodsButNotPastTheLimit) {
   ui.yes();
   EXPECT_EQ(totals("應付金額", "未付金額"), "0|0|0|0");
   ui.alt('S');
+  ui.page("瀏覽");
+  ui.screenshot("進貨單-瀏覽");
   ui.alt('P');
+  ui.screenshot("進貨一覽表列印");
   ui.alt('P');
   EXPECT_THAT(print(), Has("X1 115/12/26 S1 青山"));
 }
@@ -106,7 +110,10 @@ TEST_F(Trade, GenerationAsksBeforeItOverwrites) {
   ui.alt('S');
   EXPECT_EQ(ui.ok(), "此筆資料已轉下期.");
   EXPECT_EQ(ui.text("本期結欠"), "5,000.00");
+  ui.page("瀏覽");
+  ui.screenshot("應收帳單管理-瀏覽");
   ui.alt('P');
+  ui.screenshot("應收帳單彙總表");
   ui.alt('P');
   EXPECT_THAT(print(), Has("15120001 C1 大昌 0.00 5,000.00"));
 }
@@ -122,6 +129,7 @@ TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
   EXPECT_EQ(ui.ok(), "本帳單已有收款記錄,不可刪除");
   open("d4收款明細表");
   ui.type("1151220\n");
+  ui.screenshot("收款明細表");
   ui.alt('P');
   EXPECT_THAT(print(), Has("15120001 01 大昌 1,000 300"));
   ui.alt('C');
@@ -202,6 +210,10 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   ui.screenshot("應付帳單管理-付款明細");
   ui.page("資料維護");
   ui.screenshot("應付帳單管理");
+  ui.click("應付帳款轉帳");
+  ui.screenshot("應付帳款轉帳");
+  EXPECT_EQ(ui.rows(), QStringList());
+  ui.alt('C');
   ui.click("應付帳款匯款");
   ui.alt('A');
   ui.screenshot("應付帳款匯款");
@@ -212,9 +224,15 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   EXPECT_EQ(ui.ok(), "本筆付款已匯款轉帳,不可刪除");
   ui.page("瀏覽");
   ui.screenshot("應付帳單管理-瀏覽");
+  ui.alt('P');
+  ui.screenshot("應付帳單彙總表");
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("15120001 S1 青山 0.00 5,000.00 5,000.00 0.00 0.00 0.00 5,000.00 0.00"));
+  ui.alt('C');
   for (const auto& [screen, expected] :
        {std::pair{"f3廠商對帳單", "青山鋼鐵有限公司"}, {"f4付款明細表", "青山 0 5,000"}}) {
     open(screen);
+    ui.screenshot(ui.title());
     ui.alt('P');
     EXPECT_THAT(print(), Has(expected));
   }
