@@ -124,6 +124,17 @@ TEST_F(Bills, RecomputingKeepsAnotherWorkstationsPayment) {
             (QStringList{"1,000.00|3,500.00", "RENAMED"}));
 }
 
+TEST_F(Bills, ALineDoesNotClaimAnotherPartnersNoteUnderAReusedSerial) {
+  sell("1", "C1", 1, 5, 5000);
+  generate(db(), sales(), 1);
+  const Row line = add("billsal1", {{"帳單編號", "15010001"}, {"收票序號", "000001"}, {"票號", "AB1"}});
+  add("chki", {{"序號", "000001"}, {"票據號碼", "AB2"}, {"付票人代號", "C1"}});
+  EXPECT_TRUE(noteOf(db(), sales(), line));
+  change("chki", {}, {{"付票人代號", "C2"}});
+  EXPECT_FALSE(noteOf(db(), sales(), line));
+  EXPECT_EQ(refusalOf([&] { deleteLine(db(), sales(), line); }), "");
+}
+
 class HandOver : public Bills {
  protected:
   HandOver() {

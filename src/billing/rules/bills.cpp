@@ -90,8 +90,17 @@ void writeLine(Database& database, const Side& side, const Row& asRead, const Ro
   transaction.commit();
 }
 
+std::optional<Row> noteOf(Database& database, const Side& side, const Row& line) {
+  if (line.isBlank(side.lineNote)) return std::nullopt;
+  auto note = database.find(side.notes, {line[side.lineNote]});
+  if (!note || (*note)["票據號碼"] == line["票號"]) return note;
+  // An issued note keeps its number for good; a received one's may have been corrected.
+  const Value partner = database.findOrBlank(side.bills, {line["帳單編號"]})[side.partnerCode];
+  return side.isSales && (*note)["付票人代號"] == partner ? note : std::nullopt;
+}
+
 void requireDeletable(Database& database, const Side& side, const Row& line) {
-  if (!line.isBlank(side.lineNote) && database.find(side.notes, {line[side.lineNote]})) {
+  if (noteOf(database, side, line)) {
     throw Refusal(side.isSales ? "本筆收款已有票據建檔,不可刪除" : "本筆付款已有票據建檔,不可刪除");
   }
   if (!side.isSales && line.flag("已轉帳匯款")) throw Refusal("本筆付款已匯款轉帳,不可刪除");

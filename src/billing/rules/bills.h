@@ -18,6 +18,8 @@ Row recomputeBill(Database& database, const Side& side, const Row& asRead, const
 
 void addLine(Database& database, const Side& side, const QString& billNumber);
 void writeLine(Database& database, const Side& side, const Row& asRead, const Row& edited);
+/// The note that settles the line; none when it was deleted, even if its serial has been given out again.
+std::optional<Row> noteOf(Database& database, const Side& side, const Row& line);
 /// Refuses a line that has a note or was handed to the bank.
 void requireDeletable(Database& database, const Side& side, const Row& line);
 void deleteLine(Database& database, const Side& side, const Row& line);

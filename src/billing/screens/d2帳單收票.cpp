@@ -55,7 +55,7 @@ Rows d2帳單收票::stateRows() {
 }
 
 void d2帳單收票::opened() {
-  line_.isBlank("收票序號") ? newRow() : showRow(database().find("chki", {line_["收票序號"]}));
+  line_.isBlank("收票序號") ? newRow() : showRow(noteOf(database(), sales(), line_));
   focusFirst();
 }
 

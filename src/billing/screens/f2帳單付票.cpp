@@ -35,7 +35,7 @@ f2帳單付票::f2帳單付票(Context& context, Row bill, Row line)
 
 void f2帳單付票::opened() {
   if (!line_.isBlank("付票序號")) {
-    showRow(database().find("chko", {line_["付票序號"]}));
+    showRow(noteOf(database(), purchases(), line_));
   } else {
     newRow();
     if (!付票編號()) return finish(false);
