@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <cerrno>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
@@ -21,6 +22,16 @@ namespace {
 
 constexpr const char* kWriteHint = "請檢查磁碟是否就緒、是否防寫、空間是否足夠.";
 
+// Qt has no call for a folder, and does not tell when a file's flush fails. Windows writes names through
+// by itself, and some file systems cannot be asked at all.
+bool reachesDisk([[maybe_unused]] int handle) {
+#ifdef Q_OS_UNIX
+  return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 QByteArray readFile(const QString& path, const QString& shownAs) {
@@ -35,7 +46,7 @@ QByteArray readFile(const QString& path, const QString& shownAs) {
 void writeFile(const QString& path, const QByteArray& bytes, const QString& shownAs) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-      !file.commit()) {
+      !reachesDisk(file.handle()) || !file.commit()) {
     refuse("無法寫入", path, shownAs, kWriteHint);
   }
 }
@@ -54,13 +65,13 @@ void makeFolder(const QString& path, const QString& shownAs) {
   if (!QDir().mkpath(path)) refuse("無法建立目錄", path, shownAs, kWriteHint);
 }
 
-// Qt has no call for this, and Windows writes names through by itself.
 void flushFolder([[maybe_unused]] const QString& path) {
 #ifdef Q_OS_UNIX
   const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
   if (folder < 0) return;
-  ::fsync(folder);
+  const bool flushed = reachesDisk(folder);
   ::close(folder);
+  if (!flushed) refuse("無法寫入", path, {}, kWriteHint);
 #endif
 }
 
