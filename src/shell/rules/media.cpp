@@ -6,6 +6,7 @@
 #include "platform/files/file.h"
 #include "platform/files/fileset.h"
 #include "platform/store/rowids.h"
+#include "platform/store/turn.h"
 #include "shell/rules/routines.h"
 
 namespace qorin {
@@ -14,6 +15,8 @@ namespace {
 const QString kBig5WorkFile = "c:\\qorinxx.txt";
 const QString kMediaWorkFile = "c:\\qorinyy.txt";
 const QString kConverterMarker = "c:\\qorinok";
+/// Two copies of the program on one machine must not take each other's work files.
+const QString kWorkFilesLock = "c:\\.qorin.lck";
 constexpr int kBig5Code = 1;
 constexpr int kAssociationCode = 2;
 constexpr int kConverterPatienceMs = 60'000;
@@ -31,6 +34,7 @@ void writeWorkFile(const Drives& drives, const QString& path, const QByteArray& 
 
 /// The leading file of a set goes by way of the work files on drive C, which are erased afterwards.
 QByteArray copydisk(const Drives& drives, const QByteArray& bytes) {
+  const Turn turn(drives.resolve(kWorkFilesLock));
   eraseWorkFiles(drives);
   const QStringList workFiles = {drives.resolve(kBig5WorkFile), drives.resolve(kMediaWorkFile)};
   const auto tidy = qScopeGuard([&] {
@@ -122,6 +126,7 @@ void copytodisk(Workstation& station, const QString& fileName, QChar drive) {
 RowSet copyfrom(Workstation& station, const QString& path, const Table& layout,
                 const fixedwidth::Skipped& skipped) {
   const Drives& drives = station.drives();
+  const Turn turn(drives.resolve(kWorkFilesLock));
   eraseWorkFiles(drives);
   if (!drives.exists(path)) throw Refusal("媒體檔案:" + path + "不存在");
   writeWorkFile(drives, kMediaWorkFile, drives.read(path));
