@@ -6,6 +6,14 @@
 #include "schema/schema.h"
 
 namespace qorin {
+namespace {
+
+Database& opened(std::optional<Database>& database) {
+  if (!database) throw Refusal("資料庫未開啟, 請檢查磁碟或網路後重新啟動本系統.");
+  return *database;
+}
+
+}  // namespace
 
 Workstation::Workstation(const QString& programFolder, Drives drives, Clock clock)
     : folder_(QDir(programFolder).absolutePath()), drives_(std::move(drives)), clock_(std::move(clock)) {}
@@ -32,6 +40,9 @@ void Workstation::close() {
   main_.reset();
   checks_.reset();
 }
+
+Database& Workstation::database() { return opened(main_); }
+Database& Workstation::checks() { return opened(checks_); }
 
 QString outsideProgram(const QString& name) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(name);

@@ -24,8 +24,9 @@ class Workstation {
   void open();
   /// For work that replaces a container; no screen may be open.
   void close();
-  Database& database() { return main_.value(); }
-  Database& checks() { return checks_.value(); }
+  /// Refused while closed, as they stay after a rebuild that could be neither finished nor undone.
+  Database& database();
+  Database& checks();
 
   const Drives& drives() const { return drives_; }
   QDateTime now() const { return clock_(); }
