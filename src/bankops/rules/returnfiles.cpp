@@ -35,6 +35,12 @@ class RecordReader {
     return Decimal::fromUnits(digits.toLongLong(), 2);
   }
 
+  /// The sign takes a position, so the largest amounts cannot be stored as negative ones.
+  Decimal signedAmount(const Name& name, const Name& sign, const Field& storedIn) {
+    const Decimal value = record_.text(sign) == u"+" ? amount(name) : -amount(name);
+    return storedIn.holds(value) ? value : fault(name, Decimal());
+  }
+
   /// ROC year, month and day; blanks are no date.
   Date date(const Name& name) {
     const QString text = record_.text(name);
@@ -90,14 +96,14 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
     RecordReader read(record);
     const Date date = read.date("交易日期");
     const Decimal amount = read.amount("交易金額");
-    const Decimal balance = read.amount("餘額");
+    const Decimal balance = read.signedAmount("餘額", "餘額正負號", lines.table().field("餘額"));
     if (!read.isSound(kUSRDK, "交易序號", errors)) continue;
     Row& line = lines.append(record);
     line.set("交易日期", date);
     line.set("交易狀態", record["交易狀態代號"]);
     line.set("行庫編號", *account);
     line.set("交易號碼", number);
-    line.set("餘額", record.text("餘額正負號") == u"+" ? balance : -balance);
+    line.set("餘額", balance);
     if (record.text("借代別代號") == u"CR") line.set("存入", amount);
     if (record.text("借代別代號") == u"DB") line.set("支出", amount);
   }
