@@ -114,7 +114,10 @@ QByteArray write(const RowSet& rows) {
 }
 
 RowSet read(const QString& path) {
-  const Handle file(DBFOpen(QFile::encodeName(path), "rb"), DBFClose);
+  SAHooks hooks;
+  SASetupDefaultHooks(&hooks);
+  hooks.Error = [](const char*) {};  // The refusal says it, in the user's words.
+  const Handle file(DBFOpenLL(QFile::encodeName(path), "rb", &hooks), DBFClose);
   if (!file) refuseDamaged(path);
   RowSet rows(readFields(file.get(), path));
   for (int index = 0; index < DBFGetRecordCount(file.get()); ++index) {
