@@ -1,5 +1,7 @@
 #include "platform/store/presence.h"
 
+#include "platform/store/turn.h"
+
 namespace qorin {
 namespace {
 
@@ -25,6 +27,8 @@ void Presence::share() {
 
 Presence::Alone::Alone(Presence& presence) : presence_(presence), outermost_(!presence.alone_) {
   if (!outermost_) return;
+  // Asking means letting go of the shared lock. Of two that did so together, one would seem to be alone.
+  const Turn turn(presence_.connection_.path() + ".turn.lck");
   presence_.connection_.run("ROLLBACK");
   try {
     presence_.connection_.run("BEGIN EXCLUSIVE");
