@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+/// A disk that breaks. This program defines the C library's calls that change a file or a folder, so
+/// those of SQLite, Qt and the standard library all pass through here. Each such call is one step.
+namespace qorin::stress {
+
+enum class Fault {
+  Kill,       ///< The process dies, part of the way through the step if that is a write.
+  FailsOnce,  ///< That step alone fails. A flush that fails loses the last write or new name.
+  Fills,      ///< From that step on, whatever needs space fails, the first write part of the way.
+  Vanishes,   ///< From that step on everything fails: a pulled stick, a lost network.
+};
+
+/// Runs the work on a sound disk and answers how many steps it took.
+int countSteps(const std::function<void()>& work);
+/// Runs the work with the fault at that step, counted from 0. The disk is sound again afterwards.
+void withFault(Fault fault, int step, const std::function<void()>& work);
+
+}  // namespace qorin::stress

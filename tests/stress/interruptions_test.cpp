@@ -1,0 +1,299 @@
+// Every kind of job that writes is killed, and its disk is broken, at step after step. What the next
+// start then finds is compared with the folder before the job and after an undisturbed run.
+
+#include <filesystem>
+
+#include "app/oldrelease.h"
+#include "bankops/rules/remittances.h"
+#include "bankops/rules/returnfiles.h"
+#include "bankops/rules/transactions.h"
+#include "masterdata/rules/directoryload.h"
+#include "masterdata/rules/partners.h"
+#include "shell/rules/backup.h"
+#include "shell/rules/folders.h"
+#include "shell/rules/upgrade.h"
+#include "stress/business.h"
+#include "stress/disk.h"
+#include "stress/harness.h"
+
+namespace qorin::stress {
+namespace {
+
+using test::Office;
+
+enum class Kind {
+  Daily,
+  Backup,  ///< Its files are replaced one by one, each whole.
+  Upkeep,  ///< What it leaves unfinished is settled by a start with nobody else present.
+  Start,   ///< The start itself, which the next start completes.
+};
+
+struct Job {
+  const char* name;
+  std::function<void(Workstation&)> work;
+  Kind kind = Kind::Daily;
+  std::function<void(Office&)> prepare = [](Office&) {};
+};
+
+void PrintTo(const Job& job, std::ostream* out) { *out << job.name; }
+
+/// A company with work of every kind waiting, and last week's files on its diskette.
+void fillOffice(Office& office) {
+  foundCompany(office);
+  Database& database = office.db();
+  addRemittance(database, 99);
+  sendRemittances(office.station, u'A');
+  for (int amount = 100; amount < 104; ++amount) {
+    for (const auto add : {receiveNote, issueCheck, addRemittance, addPayableLine}) add(database, amount);
+  }
+  generatePay(database, 10);
+  transferPay(database, 10);
+  generatePay(database, 11);
+  generateSalesBills(database, 11);
+  office.add("cnl", {{"摘要", "上次的對帳單"}});
+  const Drives& drives = office.station.drives();
+  drives.write("A:\\media8.dat", "an earlier diskette\r\n");
+  drives.write("A:\\usrdk.", statementLine().repeated(3));
+  drives.write("A:\\trf9.dat", collectionLine());
+  drives.write("A:\\bif.txt", directoryLine("") + directoryLine("0010") + directoryLine("0021"));
+}
+
+template <typename Rule, typename... Arguments>
+auto onDatabase(Rule rule, Arguments... arguments) {
+  return [=](Workstation& station) { rule(station.database(), arguments...); };
+}
+
+template <typename Rule>
+auto onDiskette(Rule rule) {
+  return [=](Workstation& station) { rule(station, u'A'); };
+}
+
+template <typename Rule>
+auto importing(Rule rule) {
+  return [=](Workstation& station) {
+    logerror errors;
+    rule(station, u'A', errors);
+  };
+}
+
+void restoreDiskette(Database& database) {
+  bankops::restoreTransaction(database, database.from("logfile").first().value());
+}
+
+void backUpToDiskette(Workstation& station) {
+  Progress unseen;
+  const QStringList failures = backUp(station, "A:\\", unseen);
+  if (!failures.isEmpty()) throw Refusal(failures.front());
+}
+
+void keepAnEarlierBackup(Office& office) {
+  backUpToDiskette(office.station);
+  raisePrice(office.db());
+}
+
+void pack(Workstation& station) {
+  Progress unseen;
+  dbpack(station, unseen);
+}
+
+void rebuild(Workstation& station) {
+  Progress unseen;
+  Upgrade(station, "qorin", unseen).dbreindex();
+}
+
+void emptyFolder(Office& office) {
+  office.station.close();
+  deldir(office.station.folder().path());
+  makeFolder(office.station.folder().path());
+}
+
+const std::vector<Job> kJobs = {
+    {"SaveCheck", onDatabase(issueCheck, 500)},
+    {"SaveEdit", onDatabase(raisePrice)},
+    {"ChangePartnerCode", onDatabase(masterdata::changePartnerCode, "客戶", "C1", "C9"), Kind::Daily,
+     [](Office& office) {
+       office.add("ctrl", {{"交易對象", "客戶"}, {"代號", "C1"}});
+     }},
+    {"GenerateRemittances", onDatabase(bankops::generateRemittances, "")},
+    {"GeneratePay", onDatabase(generatePay, 12)},
+    {"TransferPay", onDatabase(transferPay, 11)},
+    {"GenerateBills", onDatabase(generateSalesBills, 12)},
+    {"HandOverBills", onDatabase(handOverPayables)},
+    {"ImportStatement", importing(bankops::importStatement)},
+    {"ImportCollection", importing(bankops::importCollectionResults)},
+    {"LoadDirectory", [](Workstation& station) { masterdata::loadDirectory(station, "A:\\bif.txt"); },
+     Kind::Upkeep},
+    {"RemittanceDiskette", onDiskette(sendRemittances)},
+    {"TransferDiskette", onDiskette(sendTransfers)},
+    {"CollectionDiskette", onDiskette(sendNotes)},
+    {"RestoreTransaction", onDatabase(restoreDiskette)},
+    {"Backup", backUpToDiskette, Kind::Backup, keepAnEarlierBackup},
+    {"Pack", pack, Kind::Upkeep},
+    {"Rebuild", rebuild, Kind::Upkeep},
+    {"Install", start, Kind::Start, emptyFolder},
+    {"Upgrade", start, Kind::Start, test::makeOldRelease},
+};
+
+/// What a workstation finds when it starts.
+struct Found {
+  std::map<std::string, Contents> data;
+  std::map<QString, QByteArray> diskette;
+};
+
+QByteArray fileContents(const QString& path) {
+  if (!isContainer(path)) return readFile(path);
+  Database copy(path, {});
+  QByteArray digests;
+  for (const auto& [table, digest] : contentsOf(copy)) digests += QByteArray::number(qulonglong(digest));
+  return digests;
+}
+
+enum class Told { Done, Refused, Nothing };
+
+class Interrupted : public testing::TestWithParam<Job> {
+ protected:
+  void SetUp() override {
+    fillOffice(office_);
+    job_.prepare(office_);
+    office_.station.close();
+    reset();
+    before_ = look();
+    reset();
+    auto station = ready();
+    steps_ = countSteps([&] { job_.work(*station); });
+    station.reset();
+    after_ = look();
+    ASSERT_GT(steps_, 0);
+    const bool changesSomething = before_.data != after_.data || before_.diskette != after_.diskette;
+    ASSERT_TRUE(changesSomething || job_.kind == Kind::Upkeep || job_.kind == Kind::Start);
+  }
+
+  void killAt(int step, Random& random) {
+    SCOPED_TRACE(testing::Message() << "killed at step " << step << " of " << steps_);
+    reset();
+    const Child worker([&] {
+      const auto station = ready();
+      withFault(Fault::Kill, step, [&] { job_.work(*station); });
+    });
+    ASSERT_EQ(worker.wait(), Child::End::Killed);
+    if (random.oneIn(3)) {
+      const int again = random.below(job_.kind == Kind::Start ? steps_ - step : 12);
+      const Child recovery([&] { withFault(Fault::Kill, again, [&] { start(*stationIn(home_.path())); }); });
+      ASSERT_NE(recovery.wait(), Child::End::Failed) << "in the start after it";
+    }
+    if (!judge(Told::Nothing)) finish(ready());
+  }
+
+  void breakAt(int step, Fault fault) {
+    SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << step << " of " << steps_);
+    reset();
+    auto station = ready();
+    const QString refusal = test::refusalOf([&] { withFault(fault, step, [&] { job_.work(*station); }); });
+    // The program stays up: it has its data, or says in plain words that it has not.
+    if (job_.kind == Kind::Upkeep) test::refusalOf([&] { cfg(station->database()); });
+    if (job_.kind == Kind::Upkeep || job_.kind == Kind::Start) station.reset();
+    const Told told = refusal.isEmpty() ? Told::Done : Told::Refused;
+    if (!judge(told, fault != Fault::Vanishes)) finish(station ? std::move(station) : ready());
+  }
+
+  int steps_ = 0;
+
+ private:
+  void reset() {
+    const std::filesystem::path home = home_.path().toStdString();
+    std::filesystem::remove_all(home);
+    std::filesystem::copy(office_.home.path().toStdString(), home, std::filesystem::copy_options::recursive);
+  }
+
+  std::unique_ptr<Workstation> ready() {
+    auto station = stationIn(home_.path());
+    if (job_.kind != Kind::Start) start(*station);
+    return station;
+  }
+
+  Found look() {
+    const auto station = stationIn(home_.path());
+    start(*station);
+    Found found{{{"main", contentsOf(station->database())}, {"checks", contentsOf(station->checks())}}};
+    if (const QString old = station->folder().filePath("backup/qorin/qorin.dbc");
+        job_.kind == Kind::Start && QFileInfo::exists(old)) {
+      Database backup(old, {});
+      found.data["backup"] = contentsOf(backup);
+    }
+    const QDir diskette(station->drives().resolve("A:"));
+    for (const QString& name : plainFiles(diskette))
+      found.diskette[name.toLower()] = fileContents(diskette.filePath(name));
+    return found;
+  }
+
+  /// Answers whether the job is wholly done.
+  bool judge(Told told, bool canTakeBack = false) {
+    Found found;
+    EXPECT_EQ(test::refusalOf([&] { found = look(); }), "");
+    const bool isDone = found.data == after_.data;
+    const bool isUndone = found.data == before_.data;
+    EXPECT_TRUE(isDone || isUndone) << "half done";
+    EXPECT_TRUE(isDone || told != Told::Done) << "lost, though it was said to be done";
+    EXPECT_TRUE(isUndone || told != Told::Refused) << "done, though it was refused";
+
+    int earlier = 0;
+    int fresh = 0;
+    int missing = 0;
+    for (const auto& [name, wanted] : after_.diskette) {
+      const QByteArray was = before_.diskette[name];
+      const QByteArray is = found.diskette[name];
+      if (was == wanted) continue;
+      const bool isSetAside = is.isNull() && !canTakeBack && found.diskette[name + ".old"] == was;
+      EXPECT_TRUE(is == wanted || is == was || isSetAside) << name.toStdString() << " is damaged";
+      ++(is == wanted ? fresh : is.isNull() ? missing : earlier);
+    }
+    const bool hasItsFiles = earlier + missing == 0;
+    EXPECT_TRUE(hasItsFiles || (told != Told::Done && isUndone)) << "sent without its files";
+    if (job_.kind != Kind::Backup) {
+      EXPECT_TRUE(fresh == 0 || earlier == 0) << "the files of two diskettes lie side by side";
+      EXPECT_FALSE(told == Told::Refused && canTakeBack && fresh > 0) << "refused, but on the diskette";
+    }
+    return isDone && hasItsFiles;
+  }
+
+  /// The user tries again.
+  void finish(std::unique_ptr<Workstation> station) {
+    if (HasFailure()) return;
+    SCOPED_TRACE("on the second try");
+    EXPECT_EQ(test::refusalOf([&] { job_.work(*station); }), "");
+    station.reset();
+    judge(Told::Done);
+  }
+
+  const Job& job_ = GetParam();
+  Office office_;
+  QTemporaryDir home_;
+  Found before_;
+  Found after_;
+};
+
+// Files change only in steps, so a random step stands for every moment up to it, and can be repeated.
+TEST_P(Interrupted, ByAKill) {
+  Random random;
+  int kills = 0;
+  for (; kills < sized(2, 60) && !HasFailure(); ++kills) killAt(random.below(steps_), random);
+  figure(QString("%1: %2 kills").arg(GetParam().name).arg(kills));
+}
+
+TEST_P(Interrupted, ByTheDisk) {
+  Random random;
+  int faults = 0;
+  for (const Fault fault : {Fault::FailsOnce, Fault::Fills, Fault::Vanishes}) {
+    // The short form samples the long jobs, and takes more of the diskettes' steps.
+    const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
+    const int stride = sized(steps_ / samples + 1, 1);
+    for (int step = random.below(stride); step < steps_ && !HasFailure(); step += stride, ++faults)
+      breakAt(step, fault);
+  }
+  figure(QString("%1: %2 disk faults over %3 steps").arg(GetParam().name).arg(faults).arg(steps_));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interrupted, testing::ValuesIn(kJobs), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qorin::stress
