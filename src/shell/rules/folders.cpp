@@ -39,6 +39,7 @@ void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress) {
     progress.grow("複製到: " + QDir::toNativeSeparators(tardir.filePath(name)));
     copyFile(srcdir.filePath(name), tardir.filePath(name));
   }
+  flushFolder(tardir.path());
 }
 
 void deldir(const QString& path) {
