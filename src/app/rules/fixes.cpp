@@ -99,6 +99,28 @@ void fixCollectionMarks(Database& database) {
   });
 }
 
+void mendAll(const Workstation& station, Database& database) {
+  carryAttendance(database, xtimon(station));
+  fixUsers(database);
+  fixTransferKinds(database);
+  fixRemittances(database);
+  fixPayRecords(database);
+  using masterdata::PartnerIndex;
+  for (auto part : {PartnerIndex::Customers, PartnerIndex::Suppliers, PartnerIndex::Employees})
+    masterdata::rebuildPartners(database, part);
+  fixCollectionMarks(database);
+}
+
+// From the commit until the level file is written, the container itself says that it is mended: a second
+// run would give the remittances the IDs of a partner index that the first has rebuilt since.
+bool isMarkedMended(Database& database) {
+  return database.select({L("mark")}, "PRAGMA user_version").front().flag("mark");
+}
+
+void markMended(Database& database, bool mended) {
+  database.connection().run(mended ? "PRAGMA user_version = 1" : "PRAGMA user_version = 0");
+}
+
 }  // namespace
 
 void prefix(Workstation& station, const QString& newversion) {
@@ -113,18 +135,12 @@ void fix(Workstation& station, const QString& newversion) {
   if (isAtLevel(station, newversion)) return;
   Database& database = station.database();
   Transaction transaction(database);
-  carryAttendance(database, xtimon(station));
-  fixUsers(database);
-  fixTransferKinds(database);
-  fixRemittances(database);
-  fixPayRecords(database);
-  using masterdata::PartnerIndex;
-  for (auto part : {PartnerIndex::Customers, PartnerIndex::Suppliers, PartnerIndex::Employees})
-    masterdata::rebuildPartners(database, part);
-  fixCollectionMarks(database);
+  if (!isMarkedMended(database)) mendAll(station, database);
+  markMended(database, true);
   transaction.commit();
   eraseFile(xtimon(station));
   writeFile(levelFile(station), newversion.toLatin1());
+  markMended(database, false);
 }
 
 void UPG稅額(Database& database) {

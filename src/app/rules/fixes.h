@@ -3,7 +3,7 @@
 #include "shell/rules/workstation.h"
 
 /// What a change of structure alone cannot mend in the data of earlier releases. Each fix is one
-/// transaction, and changes nothing more when it runs again.
+/// transaction, and a start that was interrupted does not apply it twice.
 namespace qorin {
 
 /// Before the upgrade, while FIXVER.TXT is below the level.
