@@ -148,6 +148,16 @@ QByteArray fileContents(const QString& path) {
   return digests;
 }
 
+std::string unlike(Found found, const Found& wanted) {
+  std::string names;
+  for (const auto& [container, tables] : wanted.data) {
+    for (const auto& [table, digest] : tables) {
+      if (found.data[container][table] != digest) names += ' ' + container + '.' + table;
+    }
+  }
+  return names;
+}
+
 enum class Told { Done, Refused, Nothing };
 
 class Interrupted : public testing::TestWithParam<Job> {
@@ -232,7 +242,7 @@ class Interrupted : public testing::TestWithParam<Job> {
     EXPECT_EQ(test::refusalOf([&] { found = look(); }), "");
     const bool isDone = found.data == after_.data;
     const bool isUndone = found.data == before_.data;
-    EXPECT_TRUE(isDone || isUndone) << "half done";
+    EXPECT_TRUE(isDone || isUndone) << "half done; unlike the finished job's:" << unlike(found, after_);
     EXPECT_TRUE(isDone || told != Told::Done) << "lost, though it was said to be done";
     EXPECT_TRUE(isUndone || told != Told::Refused) << "done, though it was refused";
 
