@@ -44,10 +44,9 @@ c1支票本設定::c1支票本設定(Context& context)
 void c1支票本設定::newinit() { row().set("票別", kCheck); }
 
 bool c1支票本設定::beforesave() {
-  for (const char* required : {"起始票號", "終止票號", "付款銀行編號"}) {
-    if (row().isBlank(required)) return refuse(required + QString("不可空白"));
-  }
-  return true;
+  if (row().isBlank("起始票號")) return refuse("起始票號不可空白");
+  if (row().isBlank("終止票號")) return refuse("終止票號不可空白");
+  return !row().isBlank("付款銀行編號") || refuse("付款銀行編號不可空白");
 }
 
 void c1支票本設定::duringsave() { requireOwnRange(database(), row()); }
