@@ -257,13 +257,16 @@ bool Form::handle(QWidget* widget, QEvent* event) {
 
 Input* Form::buttonWithAccessKey(const QKeyEvent& key) const {
   if (key.modifiers() != Qt::AltModifier) return nullptr;
+  // Where buttons share a key, it presses the one that has the focus, or else the first.
+  Input* found = nullptr;
   for (const auto& input : inputs_) {
     if (isButton(input.get()) && input->widget()->isEnabled() && input->widget()->isVisible() &&
-        QKeySequence::mnemonic(input->item()->label) == QKeySequence(key.keyCombination())) {
-      return input.get();
+        QKeySequence::mnemonic(input->item()->label) == QKeySequence(key.keyCombination()) &&
+        (!found || input->widget() == window()->focusWidget())) {
+      found = input.get();
     }
   }
-  return nullptr;
+  return found;
 }
 
 bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
