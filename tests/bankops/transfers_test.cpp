@@ -122,11 +122,11 @@ TEST_F(Transfers, OnlyAWholeHomeBankAccountIsTakenFromAPartner) {
   EXPECT_EQ(ui.text("轉帳戶名"), "Ａｍｙ");
 }
 
-TEST_F(Transfers, ATemplateKeepsADoubtfulAccountButNeverACutOne) {
+TEST_F(Transfers, ATemplateKeepsADoubtfulAccountButNeverACutOneOrAnotherBanks) {
   open("g5轉帳設定");
   expectLookups(
       {{"轉帳戶名", "無", {"無此交易對象", "此轉帳人未建檔"}, ""},
-       {"轉帳戶名", "大同", {"轉帳作業只限於岱沐商銀", "轉帳作業只有岱沐商銀帳號有效"}, "001-20-543217"},
+       {"轉帳戶名", "大同", {"轉帳作業只限於岱沐商銀", "轉帳作業只有岱沐商銀帳號有效"}, ""},
        {"轉帳人代號", "S3", {"轉帳帳號非為岱沐商銀帳號"}, "001-10-123457"},
        {"轉帳人代號", "S4", {"轉帳帳號非為岱沐商銀帳號"}, ""},
        {"轉帳人代號", "S1", {}, "001-10-123456"}});
@@ -139,6 +139,17 @@ TEST_F(Transfers, ATemplateKeepsADoubtfulAccountButNeverACutOne) {
   ui.alt('A');
   EXPECT_EQ(
       texts({"轉帳人類別", "轉帳人代號", "轉帳戶名", "轉帳帳號", "摘要", "交易別"}), "廠商||||應付帳款|入帳");
+}
+
+TEST_F(Transfers, TheArrowKeysReachTheButtonsThatTabSkips) {
+  open("g3轉帳");
+  ui.click("轉帳編號");
+  QStringList visited;
+  for (int i = 0; i < 30; ++i) {
+    ui.key(Qt::Key_Up);
+    visited << ui.focused();
+  }
+  EXPECT_THAT(visited, AllOf(Contains("轉入磁片"), Contains("產生固定轉帳資料")));
 }
 
 TEST_F(Transfers, ATypedMemoKeepsTheChosenKindAndAPickedOneReplacesIt) {
@@ -240,7 +251,8 @@ TEST_F(Transfers, ListsSumByMemoAndBothAccounts) {
       print(),
       AllOf(Has("其中入帳 (共 3 筆) 3,000.00"), Has("其中扣款 (共 1 筆) 1,000.00"), Not(Has("000005"))));
   ui.fill("摘要", "應付帳款");
-  ui.click("彙總表");
+  ui.type("\t");
+  ui.alt('P');  // Of the two buttons with this key, the one that has the focus.
   EXPECT_THAT(
       print(), AllOf(Has("00120543217 入帳 1,000.00"), Has("00150008887 入帳 2,000.00"), Not(Has("會費"))));
 }

@@ -19,15 +19,13 @@ g5轉帳設定::g5轉帳設定(Context& context)
   onPrint([this] { fnprint(medsetp(), medsetpRows(database(), osystem())); });
 }
 
-// Unlike a transfer, a template keeps the account that it was warned of.
+// A template keeps a home-bank account with a wrong check digit, which no diskette takes. Another
+// bank's account may pass that check by chance, and would pay a stranger.
 bool g5轉帳設定::partnerByCode() {
   if (const auto found = partner()) {
-    if (!schema::isHomeBranch(found->text("行庫代號"))) {
-      boxwow(kNotAtHomeBank);
-    } else if (!hasTransferableAccount(*found)) {
-      boxwow(kNotAHomeAccount);
-    }
-    takeHolder(*found, found->text("帳號"));
+    const bool atHomeBank = schema::isHomeBranch(found->text("行庫代號")) || refuse(kNotAtHomeBank);
+    if (atHomeBank && !hasTransferableAccount(*found)) boxwow(kNotAHomeAccount);
+    takeHolder(*found, atHomeBank ? found->text("帳號") : QString());
   }
   return true;
 }
