@@ -7,7 +7,6 @@
 #include <QScopeGuard>
 
 #include "platform/files/file.h"
-#include "platform/store/rowids.h"
 
 namespace qorin {
 namespace {
@@ -171,12 +170,6 @@ void Database::update(const Row& row) {
   bindAll(statement, row.table().fields(), row.values());
   statement.bind(row.id());
   if (statement.run() != 1) throw Conflict();
-}
-
-void Database::updateAll(const RowSet& rows, const Assignments& values) {
-  std::vector<qint64> ids;
-  for (const Row& row : rows) ids.push_back(row.id());
-  if (Query(*this, rows.table()).where(isAnyRow(ids)).update(values) != rows.size()) throw Conflict();
 }
 
 void Database::update(const Row& asRead, const Row& edited) {

@@ -49,8 +49,6 @@ class Database {
   void insertAll(const Name& table, const RowSet& rows);
   /// Writes a row that was read in this transaction.
   void update(const Row& row);
-  /// Writes the same values into each of these rows, which were read in this transaction.
-  void updateAll(const RowSet& rows, const Assignments& values);
   /// Writes an edit that began before this transaction; a Conflict when the row changed meanwhile.
   void update(const Row& asRead, const Row& edited);
   /// A Conflict when the row changed since it was read.
