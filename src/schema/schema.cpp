@@ -1,5 +1,7 @@
 #include "schema/schema.h"
 
+#include <array>
+
 #include "schema/tables.h"
 
 namespace qorin::schema {
@@ -47,7 +49,12 @@ Name numbered(const char* prefix, int number) {
   return prefix + QString::number(number).rightJustified(2, u'0');
 }
 
-Name dependantsColumn(int dependants) { return QString("扶養%1人").arg(dependants); }
+Name dependantsColumn(int dependants) {
+  static const std::array<Name, kMostDependants + 1> columns = {
+      "扶養0人", "扶養1人", "扶養2人", "扶養3人", "扶養4人",  "扶養5人",
+      "扶養6人", "扶養7人", "扶養8人", "扶養9人", "扶養10人", "扶養11人"};
+  return columns.at(dependants);
+}
 
 Fields series(const char* prefix, int count, const Field& like) {
   Fields fields;

@@ -189,6 +189,7 @@ TEST_F(Employees, AttendanceIsGeneratedTypedPrintedAndDeleted) {
   EXPECT_EQ(ui.text("員工代號"), "E1");
   ui.alt('D');
   ui.click("刪除本月出勤全部資料");
+  ui.screenshot("月出勤刪除");
   ui.alt('Y');
   EXPECT_EQ(ui.yes(), "確定刪除 115年12月所有資料?");
   EXPECT_FALSE(db().from("timon").exists());

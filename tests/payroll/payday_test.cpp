@@ -79,5 +79,31 @@ TEST_F(Payday, AnEmployeeIsEnteredPaidThroughTheBankAndCertified) {
       print(), AllOf(Has("109,845 2,812 107,033"), Has("自 115 年 12 月至 115 年 12 月"), Has("林大同")));
 }
 
+TEST_F(Payday, ThePayrollRightAloneSendsSalariesAndNothingElse) {
+  add("bank", {{"編號", "01"}, {"行庫代號", "8880010"}, {"存款帳號", "00110000029"}});
+  add("medias", {{"轉帳編號", "000001"}, {"摘要", "應付帳款"}, {"交易別", "入帳"}, {"交易金額", 500}});
+  hire("E001", "王小明");
+  generate({december});
+  setRight(15, Access::ReadOnly);
+  open("h4薪資發放");
+  ui.alt('W');
+  ui.alt('P');
+  EXPECT_FALSE(ui.isEnabled("存入磁片"));
+  ui.alt('C');
+
+  setRight(15, Access::None);
+  ui.alt('W');
+  ui.alt('P');
+  ui.click("扣款");
+  ui.click("入帳");
+  EXPECT_EQ(ui.rows({"轉帳編號"}), QStringList{"000002"});
+  ui.fill("銀行編號", "01");
+  ui.alt('A');
+  ui.alt('Y');
+  writeDiskette();
+  ui.ok();
+  EXPECT_EQ(stored("medias", {"轉帳編號", "交易號碼"}), (QStringList{"000001|", "000002|0001"}));
+}
+
 }  // namespace
 }  // namespace qorin::test

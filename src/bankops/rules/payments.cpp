@@ -4,11 +4,6 @@
 
 namespace qorin::bankops {
 
-QString firstBlank(const Row& row, const Names& fields) {
-  const auto blank = std::ranges::find_if(fields, [&](const Name& name) { return row.isBlank(name); });
-  return blank == fields.end() ? QString() : blank->text() + "不可空白";
-}
-
 QString fullWidthField(const Row& row, const Name& field) {
   const int at = row.table().indexOf(field);
   return big5::fullWidth(cfix(row.values()[at].text(), row.table().fields()[at].width));

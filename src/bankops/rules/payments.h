@@ -8,9 +8,6 @@ namespace qorin::bankops {
 
 inline constexpr int kBankOperationsRight = 15;
 
-/// "摘要不可空白" for the first of these fields that is blank; empty when none is.
-QString firstBlank(const Row& row, const Names& fields);
-
 /// The text of a field in full-width characters, together with the blanks that fill the field.
 QString fullWidthField(const Row& row, const Name& field);
 

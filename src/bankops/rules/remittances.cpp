@@ -14,16 +14,19 @@ Query unsentRemittances(Database& database) {
 }
 
 QString remittanceFault(const Row& remittance) {
-  if (const QString fault = firstBlank(remittance, {"匯款編號", "付款行庫"}); !fault.isEmpty()) return fault;
+  if (remittance.isBlank("匯款編號")) return "匯款編號不可空白";
+  if (remittance.isBlank("付款行庫")) return "付款行庫不可空白";
   if (remittance.isBlank("匯款金額")) return "匯款金額不得為0";
   for (const char* amount : {"匯款金額", "手續費", "郵電費"}) {
     if (remittance.number(amount).isNegative()) return amount + QString("不得為負數");
   }
-  return firstBlank(remittance, {"收款人帳號", "收款人戶名", "申請人"});
+  if (remittance.isBlank("收款人帳號")) return "收款人帳號不可空白";
+  if (remittance.isBlank("收款人戶名")) return "收款人戶名不可空白";
+  return remittanceTemplateFault(remittance);
 }
 
 QString remittanceTemplateFault(const Row& remittanceTemplate) {
-  return firstBlank(remittanceTemplate, {"申請人"});
+  return remittanceTemplate.isBlank("申請人") ? "申請人不可空白" : "";
 }
 
 void takePayee(Row& remittance, const Row& partner) {

@@ -90,7 +90,7 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
   for (const Row& record : usrdk) {
     const auto account = accounts.constFind(record.text("存款帳號"));
     if (account == accounts.cend()) {
-      errors.log(importError(kUSRDK, "無此存款帳號(" + record.text("存款帳號") + u')'));
+      errors.log("USRDK 轉入錯誤, 無此存款帳號(" + record.text("存款帳號") + u')');
       continue;
     }
     RecordReader read(record);

@@ -34,19 +34,19 @@ struct Common {
   QString 預定扣帳日;
 };
 
-void checkTransfer(const Row& transfer, const Common& common, const QString& subject, logerror& errors) {
+void checkTransfer(const Row& transfer, const Common& common, logerror& errors) {
   const auto require = [&](bool given, const char* otherwise) {
-    if (!given) errors.log(subject + otherwise);
+    if (!given) errors.log(transfer.text("轉帳編號") + otherwise);
   };
   const QString account = transfer.text("轉帳帳號");
   const QString kind = transfer.text("交易別");
-  require(!transactionCode(transfer).isEmpty(), R"(轉帳帳號第四碼不為 "1", "2", "3", "5","6")");
-  require(!account.isEmpty(), "帳號不可空白");
-  require(account.isEmpty() || isHomeAccount(account), "轉帳帳號錯誤");
-  require(!transfer.isBlank("交易金額"), "交易金額不可空白");
-  require(!big5::isBlank(common.主辦行), "公司銀行編號不可空白");
-  require(!transfer.isBlank("摘要"), "存摺摘要不可空白");
-  require(kind == kCredit || kind == kDebit, "交易別須為入帳或扣款");
+  require(!transactionCode(transfer).isEmpty(), R"(. 轉帳帳號第四碼不為 "1", "2", "3", "5","6")");
+  require(!account.isEmpty(), ". 帳號不可空白");
+  require(account.isEmpty() || isHomeAccount(account), ". 轉帳帳號錯誤");
+  require(!transfer.isBlank("交易金額"), ". 交易金額不可空白");
+  require(!big5::isBlank(common.主辦行), ". 公司銀行編號不可空白");
+  require(!transfer.isBlank("摘要"), ". 存摺摘要不可空白");
+  require(kind == kCredit || kind == kDebit, ". 交易別須為入帳或扣款");
 }
 
 void fillMedia8(RecordWriter record, const Row& transfer, const Common& common) {
@@ -104,7 +104,7 @@ MediaBatch transferBatch(RowSet transfers, const TransferTerms& terms, logerror&
   for (const Row& transfer : transfers) {
     const QString subject = transfer.text("轉帳編號") + ". ";
     const qsizetype earlier = errors.messages().size();
-    checkTransfer(transfer, common, subject, errors);
+    checkTransfer(transfer, common, errors);
     fillMedia8({media8.append(), subject, errors}, transfer, common);
     // The second file would only repeat the faults of the first.
     if (errors.messages().size() == earlier && transfer.text("交易別") == kCredit)

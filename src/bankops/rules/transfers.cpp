@@ -5,11 +5,6 @@
 #include "shell/rules/routines.h"
 
 namespace qorin::bankops {
-namespace {
-
-constexpr int kPayrollRight = 18;
-
-}  // namespace
 
 Serial transferNumbers(Database& database) {
   database.requireTransaction();
@@ -33,6 +28,12 @@ Query unsentTransfers(Database& database) {
   return database.from("medias").where(field("已存入磁片").isBlank());
 }
 
+SendingScope sendingScope(const System& osystem) {
+  if (osystem.sys(kBankOperationsRight) != Access::None)
+    return {kBankOperationsRight, payrollFilter(osystem)};
+  return {kPayrollRight, field("摘要") == kSalaryMemo && payrollFilter(osystem)};
+}
+
 QString transferFault(const Row& transfer) {
   if (const QString fault = transferTemplateFault(transfer); !fault.isEmpty()) return fault;
   if (!checkacc(transfer.text("轉帳帳號"))) return "轉帳帳號錯誤";
@@ -41,7 +42,8 @@ QString transferFault(const Row& transfer) {
 }
 
 QString transferTemplateFault(const Row& transferTemplate) {
-  return firstBlank(transferTemplate, {"摘要", "交易別"});
+  if (transferTemplate.isBlank("摘要")) return "摘要不可空白";
+  return transferTemplate.isBlank("交易別") ? "交易別不可空白" : "";
 }
 
 QString kindOfMemo(Database& database, const QString& memo) {

@@ -5,6 +5,8 @@
 
 namespace qorin::bankops {
 
+inline constexpr int kPayrollRight = 18;
+
 /// The two values of `交易別`.
 inline const QString kCredit = "入帳";
 inline const QString kDebit = "扣款";
@@ -26,6 +28,14 @@ bool hasTransferableAccount(const Row& partner);
 
 /// In number order, whoever may see them.
 Query unsentTransfers(Database& database);
+
+/// What a user may put on a transfer diskette, and the right that decides whether they may write it.
+struct SendingScope {
+  int right;
+  Condition transfers;
+};
+/// Whoever pays salaries sends them too: without any right to bank operations, those and nothing else.
+SendingScope sendingScope(const System& osystem);
 
 /// Why a transfer cannot be saved; empty when it can.
 QString transferFault(const Row& transfer);

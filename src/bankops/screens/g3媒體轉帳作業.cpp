@@ -1,7 +1,6 @@
 #include "bankops/screens/g3媒體轉帳作業.h"
 
 #include "bankops/reports/transferlists.h"
-#include "bankops/rules/payments.h"
 #include "bankops/rules/transfers.h"
 #include "masterdata/rules/directory.h"
 #include "masterdata/screens/lookups.h"
@@ -12,11 +11,11 @@ g3媒體轉帳作業::g3媒體轉帳作業(Context& context, const QString& memo
     : MediaForm(
           context,
           {.caption = "媒體轉帳作業",
-           .使用權限系統編碼 = kBankOperationsRight,
+           .使用權限系統編碼 = sendingScope(context.station.osystem).right,
            .variables = {D("轉帳日期"), D("預定扣帳日"), C("摘要", 8), C("交易別", 4),
                          C("銀行編號", 2).upper(), L("列印約定轉帳日")},
            .nothingTicked = "未選取任何資料轉帳,請重新選取"}),
-      unsent_(unsentTransfers(database()).where(payrollFilter(osystem())).all()) {
+      unsent_(unsentTransfers(database()).where(sendingScope(osystem()).transfers).all()) {
   vars().set({{"轉帳日期", today()}, {"預定扣帳日", today()}, {"摘要", memo}, {"列印約定轉帳日", true}});
   const Test picking = [this] { return !isWritten(); };
   pickGrid("mediapk", "挑選",

@@ -16,8 +16,8 @@ struct Month {
   /// Refused likewise.
   Date day1() const;
   Condition records() const { return field("年度") == 年度 && field("月份") == 月份; }
-  /// " 115年 8月", as questions name it.
-  QString padded() const { return QString("%1年%2月").arg(年度, 4).arg(月份, 2); }
+  /// The text with the year in four positions for %1 and the month in two for %2, as questions name them.
+  QString namedIn(const QString& text) const { return text.arg(年度, 4).arg(月份, 2); }
   /// "115 年 8 月", as papers name it.
   QString printed() const { return QString("%1 年 %2 月").arg(年度).arg(月份); }
 };

@@ -22,12 +22,12 @@ class DeletionChoice : public Form {
 
 Deletion h4月薪刪除(Context& context, const PayRun& run) {
   return DeletionChoice(
-             context, run.month.padded() + ",第" + run.發薪序次 + "次發薪", "刪除本月本次發薪全部資料")
+             context, run.month.namedIn("%1年%2月,第%3次發薪").arg(run.發薪序次), "刪除本月本次發薪全部資料")
       .ask();
 }
 
 Deletion h7月出勤刪除(Context& context, const Month& month) {
-  return DeletionChoice(context, month.padded() + "出勤", "刪除本月出勤全部資料").ask();
+  return DeletionChoice(context, month.namedIn("%1年%2月出勤"), "刪除本月出勤全部資料").ask();
 }
 
 }  // namespace qorin::payroll

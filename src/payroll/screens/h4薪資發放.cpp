@@ -100,7 +100,7 @@ void h4薪資發放::deleteRow() {
     deleteRecord(database(), record);
     showRowBefore(record);
   } else if (choice == Deletion::WholePeriod &&
-             yesno("確定刪除" + run.month.padded() + "第" + run.發薪序次 + "次發薪的所有資料?")) {
+             yesno(run.month.namedIn("確定刪除%1年%2月第%3次發薪的所有資料?").arg(run.發薪序次))) {
     deleteRun(database(), run);
     showRow(rows().last());
   }

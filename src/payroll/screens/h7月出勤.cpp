@@ -45,7 +45,7 @@ void h7月出勤::deleteRow() {
   if (choice == Deletion::ThisRecord) {
     deleteAttendance(database(), record);
     showRowBefore(record);
-  } else if (choice == Deletion::WholePeriod && yesno("確定刪除" + month.padded() + "所有資料?")) {
+  } else if (choice == Deletion::WholePeriod && yesno(month.namedIn("確定刪除%1年%2月所有資料?"))) {
     deleteAttendance(database(), month);
     showRow(rows().last());
   }
