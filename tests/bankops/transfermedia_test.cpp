@@ -146,5 +146,18 @@ TEST_F(TransferMedia, AMemoNarrowsTheListAndSalariesNeedThePayrollRight) {
   EXPECT_EQ(ui.rows({"轉帳編號"}), QStringList{"000002"});
 }
 
+TEST_F(TransferMedia, TheLongestNameAndTheLargestCreditAreListedWhole) {
+  addTransfer("000001", {{"轉帳戶名", QString("晴川國際實業").repeated(5)}, {"交易金額", 99999999999.99_d}});
+  openMedia();
+  writeAll();
+  writeDiskette();
+  ui.ok();
+  ui.screenshot("媒體轉帳作業-最大金額");
+  ui.alt('P');
+  const QString list = print();
+  EXPECT_EQ(list.count(u'川'), 5);
+  EXPECT_EQ(list.count("99,999,999,999.99"), 3);
+}
+
 }  // namespace
 }  // namespace qorin::test

@@ -19,7 +19,7 @@ g3媒體轉帳作業::g3媒體轉帳作業(Context& context, const QString& memo
   vars().set({{"轉帳日期", today()}, {"預定扣帳日", today()}, {"摘要", memo}, {"列印約定轉帳日", true}});
   const Test picking = [this] { return !isWritten(); };
   pickGrid("mediapk", "挑選",
-           {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", shown("戶名", "轉帳戶名").width(16),
+           {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", shown("戶名", "轉帳戶名").width(30),
             shown("交易金額", "交易金額").width(14), "統一編號", "預定扣帳日"},
            [this] { totals_ = totalsOf(picks().ticked()); });
   picks().spread();
