@@ -1,5 +1,8 @@
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QWheelEvent>
 
 #include "shell/dialogs/getlist.h"
 #include "shell/dialogs/iqform.h"
@@ -157,6 +160,123 @@ TEST_F(Forms, TypingCountsEvenWithoutAChangeAndArrowsReachWhatTabPassesBy) {
   ui.type("中");
   ui.key(Qt::Key_Down);
   EXPECT_EQ(takeTrace(), QStringList{"left"});
+}
+
+/// Every kind of place that the focus can be in, with rules that note themselves.
+class Order : public Form {
+ public:
+  Order(Context& context, QStringList& trace)
+      : Form(context,
+             {.caption = "訂單",
+              .variables = {
+                  C("客戶", 6), C("備註", 6), C("稅額", 6), C("單位", 6), N("月份", 2), L("急件")}}) {
+    const auto noting = [&trace](const QString& name) { return [&trace, name] { trace << name; }; };
+    const auto holds = [this](const Name& name, const QString& text) { return vars().text(name) == text; };
+    auto* grid = new Grid(
+        *this, database().table("pro"),
+        {box("貨品", "貨品編號").onLeave(noting("貨品")), box("單價", "單價").onLeave(noting("單價"))});
+    for (const char* code : {"A", "B"}) grid->rows().append({{"貨品編號", code}});
+    grid->enterableWhen = [=] { return !holds("客戶", "LOCK"); };
+    vars().set("月份", 6);
+    const auto customerRule = [=, this] {
+      if (holds("客戶", "JUMP")) focus("稅額");
+    };
+    page("內容",
+         {{box("客戶:", "客戶").onLeave(customerRule)},
+          {box("稅額:", "稅額").noTab().onLeave([=] { return !holds("稅額", "BAD") || refuse("不可"); })},
+          {box("備註:", "備註"), check("急件", "急件").enabledWhen([=] { return !holds("客戶", "LOCK"); })},
+          {combo("單位:", "單位").offering({"個", "箱"}), spin("月份:", "月份", 1, 12)},
+          {grid}});
+    page("其他", {{caption("無")}});
+    buttons({button("動作(&Q)", [this, &trace] { trace << "acted " + vars().text("備註"); })});
+    onKey(Qt::Key_F7, [] {});
+  }
+};
+
+class Leaving : public Forms {
+ protected:
+  void SetUp() override {
+    ui.run([this] { Order(window.context(), trace).exec(); });
+  }
+};
+
+TEST_F(Leaving, OnlyTheCellThatTheUserWasInRunsItsRuleAndOnce) {
+  ui.clickCell(1, "單價");
+  EXPECT_EQ(takeTrace(), QStringList());
+  ui.type("\t");
+  EXPECT_EQ(takeTrace(), QStringList{"單價"});
+  EXPECT_EQ(ui.focused(), "動作");
+}
+
+TEST_F(Leaving, AnArrowDoesNotCarryARefusedValuePastItsRule) {
+  ui.click("稅額");
+  ui.type("BAD");
+  for (int n = 0; n < 2; ++n) {
+    ui.key(Qt::Key_Down);
+    EXPECT_EQ(ui.ok(), "不可");
+  }
+}
+
+TEST_F(Leaving, TextFromTheInputMethodAloneIsStored) {
+  ui.click("備註");
+  ui.key(Qt::Key_F7);
+  QInputMethodEvent composed;
+  composed.setCommitString("急");
+  ui.run([&] { QApplication::sendEvent(ui.front()->window()->focusWidget(), &composed); });
+  ui.click("動作");
+  EXPECT_EQ(takeTrace(), QStringList{"acted 急"});
+}
+
+TEST_F(Leaving, AClickOutranksWhereTheRuleSendsTheFocus) {
+  ui.type("JUMP");
+  ui.click("備註");
+  ui.type("x");
+  EXPECT_EQ(ui.text("備註"), "x");
+}
+
+TEST_F(Leaving, WhatTheRuleLocksTakesNeitherTheClickNorTheFocus) {
+  ui.type("LOCK");
+  ui.click("急件");
+  EXPECT_FALSE(ui.isChecked("急件"));
+  ui.click("備註");
+  ui.clickCell(0, "貨品");
+  EXPECT_EQ(ui.focused(), "備註");
+}
+
+TEST_F(Leaving, TheWheelChangesNothingBehindTheBoxThatHasTheFocus) {
+  ui.choose("單位", "個");
+  ui.click("客戶");
+  for (QWidget* under : {ui.front()->findChild<QWidget*>("單位"), ui.front()->findChild<QWidget*>("月份"),
+                         static_cast<QWidget*>(ui.front()->findChild<QTabBar*>())}) {
+    QWheelEvent turn({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    ui.run([&] { QApplication::sendEvent(under, &turn); });
+    EXPECT_EQ(ui.focused(), "客戶");
+    EXPECT_EQ(ui.text("單位") + ui.text("月份"), "個6");
+  }
+}
+
+TEST_F(Leaving, APageIsNotTurnedPastABox) {
+  ui.click("稅額");
+  ui.type("BAD");
+  ui.key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(ui.focused(), "稅額");
+}
+
+class Units : public baseform {
+ public:
+  explicit Units(Context& context)
+      : baseform(
+            context, {.caption = "單位", .dbf = "c_unit", .key = {"單位"}, .variables = {C("搜尋", 6)}}) {
+    editPage("資料維護", {{box("搜尋:", "搜尋")}, {keyBox("單位:", "單位")}});
+  }
+};
+
+TEST_F(Forms, TypingThatIsNotPartOfTheRowOutlastsAnotherWindow) {
+  ui.run([this] { window.open("單位", [&] { return std::make_unique<Units>(window.context()); }); });
+  ui.type("箱");
+  open("a5貨品資料");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.text("搜尋"), "箱");
 }
 
 TEST_F(Forms, BoxesTakeOnlyWhatTheirFieldHolds) {

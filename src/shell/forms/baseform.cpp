@@ -175,7 +175,7 @@ std::optional<Row> baseform::nearest(const Row& row) const {
 void baseform::revert() { showRow(draft_.stored() ? nearest(*draft_.stored()) : rows().last()); }
 
 void baseform::reactivated() {
-  if (!started_ || appendmode() || keypressed()) return;
+  if (!started_ || appendmode() || keypressed() || !fieldBeingTyped().isEmpty()) return;
   attempt([this] {
     revert();
     if (isBrowsing()) pageChanged(browsePosition_);

@@ -1,6 +1,7 @@
 // How a form follows the keyboard and the mouse: entering and leaving boxes, tab order, access keys.
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +43,8 @@ class FormEvents : public QObject {
     switch (event->type()) {
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::Wheel:
       case QEvent::FocusIn:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: break;
@@ -125,12 +128,23 @@ bool Form::moveTo(QWidget* widget) {
   Grid* grid = gridAt(widget);
   if (grid && grid == actgrid_) return true;
   if (input && input == current_) return true;
+  QWidget* before = current_ && !actgrid_ ? current_->widget() : nullptr;
+  const int moves = focusMoves_;
   if (!leave()) return false;
   if (!grid) {
-    enter(input);
+    // The user's own choice outranks where the rule has sent the focus.
+    if (moves == focusMoves_) {
+      enter(input);
+    } else if (widget->isEnabled()) {
+      giveFocus(widget);
+    }
     return true;
   }
-  if (!grid->mayEnter()) return false;
+  if (!grid->mayEnter()) {
+    // A click has given it the focus, and it would refuse every key.
+    if (window()->focusWidget() == grid) before ? giveFocus(before) : focusFirst();
+    return false;
+  }
   actgrid_ = grid;
   act([grid] { grid->enterfocus(); });
   return true;
@@ -191,6 +205,7 @@ void Form::tab(QWidget* from, bool forward, Reach reach) {
   const int moves = focusMoves_;
   if (!leaveBox() || moves != focusMoves_) return;
   if (actgrid_ && actgrid_->step(forward)) return;
+  current_ = nullptr;  // A grid that finds no further cell has entered its last one again.
   if (leave()) focusNeighbour(from, forward, reach);
 }
 
@@ -218,7 +233,7 @@ void Form::run(const Action& action) {
 }
 
 void Form::change(Input& input, const Value& value) {
-  if (!moveTo(input.widget())) return;
+  if (!moveTo(input.widget()) || !input.isAvailable()) return;
   act([&] {
     input.choose(value);
     if (input.takeChange() && input.item()->onChange) input.item()->onChange();
@@ -246,6 +261,17 @@ bool Form::handle(QWidget* widget, QEvent* event) {
     // Only to note where the user is; leaving waits for the key or click that follows.
     if (!current_ && !actgrid_ && !placingFocus_ && !refreshing_ && !gridAt(widget)) enter(inputAt(widget));
     return false;
+  }
+  if (event->type() == QEvent::InputMethod) {
+    // Composed text arrives without any key.
+    return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty() && !moveTo(widget);
+  }
+  if (event->type() == QEvent::Wheel) {
+    // The wheel would turn a page or change a value in passing, with no box left or entered.
+    const Input* input = inputAt(widget);
+    if (!input) return pages_ && widget == pages_->tabBar();
+    return input->item()->kind == Item::Kind::Combo ||
+           (input->item()->kind == Item::Kind::Spin && input != current_);
   }
   if (event->type() == QEvent::ShortcutOverride) return buttonWithAccessKey(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return handleClick(widget, event);
@@ -286,7 +312,8 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
   }
   if (key.modifiers() & Qt::AltModifier) return false;
   if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
-    if (key.modifiers() & Qt::ControlModifier) return false;
+    // Ctrl+Tab switches windows; in a dialog it would turn the page without leaving the box.
+    if (key.modifiers() & Qt::ControlModifier) return window()->isModal();
     return tab(widget, code == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier)), true;
   }
   if (code == Qt::Key_F1 && current_ && current_->item()->picker) return lookUp(*current_), true;
@@ -299,7 +326,7 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
   }
   if ((code == Qt::Key_Up || code == Qt::Key_Down) && !actgrid_ && input && !usesArrows(*input)) {
     // Merely passing a box off the Tab order must not run its rule, which may recompute amounts.
-    if (!input->item()->tabStop && !input->isTouched()) current_ = nullptr;
+    if (!input->item()->tabStop && !input->isTouched() && !isValueRefused()) current_ = nullptr;
     return tab(widget, code == Qt::Key_Down, Reach::EveryInput), true;
   }
   if (code != Qt::Key_Return && code != Qt::Key_Enter) return false;
@@ -326,7 +353,13 @@ bool Form::handleClick(QWidget* widget, QEvent* event) {
   if (qobject_cast<QAbstractButton*>(widget)) return false;
   Input* input = inputAt(widget);
   Grid* grid = gridAt(widget);
-  if (!input && grid) return widget == grid->viewport() && (!moveTo(grid) || grid->handleClick(click, twice));
+  if (!input && grid) {
+    if (widget != grid->viewport()) return false;
+    const bool comesIn = grid != actgrid_;
+    if (!moveTo(grid)) return true;
+    if (comesIn) current_ = nullptr;  // The user has not been in the cell that the grid stood on.
+    return grid->handleClick(click, twice);
+  }
   if (grid && grid->onRightClick && click.button() == Qt::RightButton) {
     // The box of the current cell lies over it.
     const QPointF at = grid->viewport()->mapFromGlobal(click.globalPosition());
