@@ -238,6 +238,35 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   }
 }
 
+TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
+  const auto name = [](int characters) { return QString(characters - 1, u'長') + "尾"; };
+  const Decimal largest = 999'999'999'999;
+  change("own", {}, {{"公司簡稱", name(8)}, {"公司名稱", name(30)}, {"公司地址", name(40)}});
+  change("cus", {}, {{"簡稱", name(8)}, {"公司全銜", name(30)}, {"公司地址", name(40)}});
+  change("cusdept", {}, {{"送貨地址", name(40)}});
+  addVoucher(*this, sales(), "V1", "C1", Date::roc(115, 12, 1), 99'999'999);
+  change("out1", {}, {{"品名規格", name(20)}, {"數量", 99'999'999}, {"小計", largest}});
+  change("out", {},
+         {{"分支機構", "總公司"}, {"合計金額", largest}, {"應收金額", largest}, {"未收金額", largest}});
+  generate(db(), sales(), 12);
+  open("d1銷貨單");
+  ui.screenshot("銷貨單-最長");
+  ui.alt('P');
+  ui.type("\n");
+  const auto expectWhole = [this] {
+    ui.alt('P');
+    EXPECT_THAT(print(), Has("999,999,999,999"));
+    ui.closeAll();
+  };
+  expectWhole();
+  open("d2應收帳單");
+  ui.screenshot("應收帳單管理-最長");
+  ui.alt('P');
+  expectWhole();
+  open("d3客戶對帳單");
+  expectWhole();
+}
+
 TEST_F(Trade, AReadOnlyRightCannotGenerateAddSettleOrHandOver) {
   setRight(14, Access::ReadOnly);
   add("billpay1", {{"帳單編號", "15120001"}, {"項次", "01"}});
