@@ -46,7 +46,7 @@ void useInputMethod(QWidget& widget, bool on) {
 
 class LineEdit : public QLineEdit {
  public:
-  LineEdit(int bytes, bool upperCase) : bytes_(std::min(bytes, kWidestBox)), upperCase_(upperCase) {
+  LineEdit(int bytes, bool upperCase) : bytes_(bytes), upperCase_(upperCase) {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   }
   QSize sizeHint() const override { return {look::textWidth(*this, bytes_), QLineEdit::sizeHint().height()}; }
@@ -89,7 +89,10 @@ class BoxInput : public Input {
  public:
   BoxInput(Form& form, const Item& item, Binding binding)
       : Input(form, item, std::move(binding)),
-        edit_(new LineEdit(displayWidth(binding_.field, item), binding_.field.upperCase)),
+        // A width that the screen asks for holds over the cap on long fields.
+        edit_(new LineEdit(
+            item->width > 0 ? item->width : std::min(displayWidth(binding_.field, item), kWidestBox),
+            binding_.field.upperCase)),
         typing_(new Typing(binding_.field, item, edit_)) {
     setWidget(edit_);
     keepLegible(*edit_);
