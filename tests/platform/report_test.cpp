@@ -81,5 +81,23 @@ TEST_F(Reports, OnACrowdedPageTextWrapsAndAmountsStayWhole) {
   EXPECT_EQ(page.count(u'長'), 60);
 }
 
+TEST_F(Reports, ALongLineBreaksBetweenItsPhrasesNotInsideACaption) {
+  addRows("甲", 1);
+  const QString address = "地址: " + QString(39, u'長') + "尾";
+  const QString page =
+      pages({.title = "出貨單",
+             .selection = {"客戶: " + QString(30, u'長'), "票據到期日: 115/01/01 至 115/01/31",
+                           "承辦公司: 全部"},
+             .columns = {"品名"},
+             .foot =
+                 [&](const Scope&) {
+                   return Lines{plain(
+                       {text(address + "　　電話: 02-2655-0100　　統一編號: 04595257").centred().size(9)})};
+                 }})
+          .first();
+  EXPECT_THAT(page, AllOf(Has("統一編號: 04595257"), Has("電話: 02-2655-0100"), Has("承辦公司: 全部"),
+                          Has("票據到期日: 115/01/01 至 115/01/31")));
+}
+
 }  // namespace
 }  // namespace qorin::test

@@ -22,6 +22,12 @@ qreal totalWeight(const Line& line) {
 
 bool isWordCharacter(QChar character) { return character.unicode() < 0x80 && character != u' '; }
 
+qsizetype lastBlank(QStringView text) {
+  for (qsizetype at = text.size() - 1; at > 0; --at)
+    if (text[at].isSpace()) return at;
+  return -1;
+}
+
 // Beside Latin letters the font would swap in digits that a PDF cannot name, and a code such as
 // A001 could then be neither searched nor copied.
 QStringList runs(const QString& line) {
@@ -73,6 +79,12 @@ QStringList Typesetter::wrapped(const Cell& cell, qreal cellWidth) const {
         --wordStart;
       }
       if (wordStart > 0) end = wordStart;
+      // Phrases joined by blanks, such as "地址: …　　統一編號: …", break between phrases rather
+      // than inside a caption, unless that would leave the line less than half full.
+      if (end < rest.size() && !rest[end].isSpace() && !rest[end - 1].isSpace()) {
+        const qsizetype blank = lastBlank(QStringView(rest).first(end));
+        if (blank > end / 2) end = blank;
+      }
       lines << rest.left(end);
       rest = rest.mid(end).trimmed();
     } while (!rest.isEmpty());
