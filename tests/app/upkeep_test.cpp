@@ -129,6 +129,7 @@ TEST_F(Upkeep, PackAndRebuildKeepEveryRowGiveSpaceBackAndWaitForOthers) {
 
 TEST_F(Upkeep, SettingsAreStoredAsTheyAreLeftUnlessReadOnly) {
   open("s6系統設定");
+  EXPECT_FALSE(ui.front()->parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint);
   ui.type("3\n1234\n");
   ui.click("公會碼");
   ui.click("年度4位數");

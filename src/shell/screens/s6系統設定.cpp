@@ -4,7 +4,8 @@
 
 namespace qorin {
 
-s6系統設定::s6系統設定(Context& context) : Form(context, {.caption = "系統設定", .使用權限系統編碼 = 25}) {
+s6系統設定::s6系統設定(Context& context)
+    : Form(context, {.caption = "系統設定", .使用權限系統編碼 = 25, .maxButton = false}) {
   content({
       {box("預定間隔日:", "間隔日").setting().between(0, 9).width(4), caption("天")},
       {box("匯款手續費:", "手續費").setting().between(0, 999).width(4), caption("元")},

@@ -1,0 +1,63 @@
+#include "shell/dialogs/parameters.h"
+#include "shell/forms/messages.h"
+#include "support/driver.h"
+
+namespace qorin::test {
+namespace {
+
+using Dialogs = ScreenTest;
+
+TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
+  std::optional<bool> agreed;
+  ui.run([&] { agreed = yesno("確定刪除本筆資料?"); });
+  ui.screenshot("請選擇");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.title(), "請選擇");
+  EXPECT_EQ(ui.no(), "確定刪除本筆資料?");
+  EXPECT_EQ(agreed, false);
+
+  std::optional<Answer> answer;
+  for (const auto& [key, expected] :
+       {std::pair{Qt::Key_Escape, Answer::Cancel}, {Qt::Key_Return, Answer::Yes}}) {
+    ui.run([&] { answer = boxync("資料已修改, 是否存檔?"); });
+    ui.key(key);
+    EXPECT_EQ(answer, expected);
+  }
+
+  logerror errors;
+  for (int number = 1; number <= 3; ++number)
+    errors.log(QString("無此代收票據序號(%1), 票據號碼:(AB%1)").arg(number));
+  ui.run([&] { showerr(errors); });
+  ui.screenshot("錯誤訊息");
+  EXPECT_EQ(ui.title(), "錯誤訊息           Esc:離開");
+  EXPECT_THAT(ui.errors(), ElementsAre(Has("(1)"), Has("(2)"), Has("(3)")));
+  EXPECT_EQ(ui.title(), "");
+
+  for (const auto& [show, title] :
+       {std::pair<void (*)(const QString&), const char*>{boxwow, "錯誤警告"}, {boxinfo, "提示訊息"}}) {
+    ui.run([show] { show({}); });
+    EXPECT_EQ(ui.title(), title);
+    ui.screenshot(title);
+    ui.ok();
+  }
+}
+
+TEST_F(Dialogs, ParameterDialogsFitTheLongestCompanyName) {
+  add("own", {{"公司編號", "01"}, {"公司簡稱", QString(7, u'長') + "尾"}});
+  std::optional<NumberRange> range;
+  ui.run([&] { range = 刪除範圍(window.context(), "轉帳編號", "000123"); });
+  EXPECT_EQ(ui.title(), "轉帳編號 - 刪除範圍設定");
+  ui.screenshot("刪除範圍設定");
+  ui.click("取消");
+  EXPECT_FALSE(range);
+
+  std::optional<YearAndCompany> chosen;
+  ui.run([&] { chosen = 年度公司(window.context(), "01"); });
+  ui.screenshot("年度公司輸入");
+  EXPECT_EQ(ui.text("own.公司簡稱"), QString(7, u'長') + "尾");
+  ui.alt('C');
+  EXPECT_FALSE(chosen);
+}
+
+}  // namespace
+}  // namespace qorin::test
