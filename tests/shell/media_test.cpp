@@ -57,6 +57,7 @@ TEST_F(Media, TickWriteLogStampAndPrintBeforeClosing) {
   ui.clickCell(0, "挑選");
   ui.alt('Y');
   ui.choose("磁碟機", "B");
+  ui.screenshot("資料轉入磁片");
   EXPECT_THAT(writeDiskette(), Has("磁碟機 B:"));
   ui.choose("磁碟機", "A");
   EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\one.dat");
