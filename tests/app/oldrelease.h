@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/file.h"
+#include "shell/rules/users.h"
 #include "support/office.h"
 
 namespace qorin::test {
@@ -83,7 +84,7 @@ inline void makeOldRelease(Office& office) {
 /// What such a folder must hold after one start.
 inline void expectUpgraded(Office& office) {
   const std::tuple<Name, Names, QStringList> expected[] = {
-      {"user", {"username", "passwd", "sys01", "sys02"}, {"AMY|SECRET|0|1"}},
+      {"user", {"username", "sys01", "sys02"}, {"AMY|0|1"}},
       {"calendar", {"工作天"}, {"0", "1"}},
       {"pro", {"進價", "品名規格"}, {"125.00|A" + QString(19, u'長')}},
       {"ctrl", {"代號", "名稱", "帳號"}, {"C1|大昌|", "E1|王小明|123"}},
@@ -97,6 +98,9 @@ inline void expectUpgraded(Office& office) {
   };
   for (const auto& [table, fields, rows] : expected)
     EXPECT_EQ(office.stored(table, fields), rows) << table.utf8();
+  const Row amy = office.db().find("user", {"AMY"}).value();
+  EXPECT_TRUE(isHashed(amy.text("passwd")));
+  EXPECT_TRUE(passwordMatches(amy, "Secret"));
   const QDir folder = office.station.folder();
   EXPECT_EQ(readFile(folder.filePath("FIXVER.TXT")), "30002");
   EXPECT_TRUE(Database(folder.filePath("backup/qorin/qorin.dbc")).table("salmon").has("工作天數"));

@@ -50,7 +50,8 @@ void carryAttendance(Database& database, const QString& path) {
 void fixUsers(Database& database) {
   mendRows(database, "user", [](Row& user) {
     user.set("username", big5::upper(user.text("username")));
-    if (!isHashed(user.text("passwd"))) user.set("passwd", big5::upper(user.text("passwd")));
+    // A password that an earlier release kept in clear is kept only as its hash from now on.
+    if (!isHashed(user.text("passwd"))) user.set("passwd", storedPassword(user.text("passwd")));
   });
 }
 

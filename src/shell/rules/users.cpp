@@ -55,9 +55,13 @@ bool authenticate(Database& database, const QString& name, const QString& typed)
   return true;
 }
 
-bool storePassword(Database& database, const QString& name, const QString& typed) {
+QString storedPassword(const QString& typed) {
   const QString password = normalised(typed);
-  const QString passwd = password.isEmpty() ? QString() : hashed(password);
+  return password.isEmpty() ? QString() : hashed(password);
+}
+
+bool storePassword(Database& database, const QString& name, const QString& typed) {
+  const QString passwd = storedPassword(typed);
   Transaction transaction(database);
   auto user = findUser(database, name);
   if (!user) return false;

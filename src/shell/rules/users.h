@@ -11,6 +11,8 @@ std::optional<Row> findUser(Database& database, const QString& name);
 bool isHashed(const QString& passwd);
 /// Passwords are taken in upper case, without trailing blanks.
 bool passwordMatches(const Row& user, const QString& typed);
+/// The password as `passwd` keeps it: a salted hash of its upper-case form, or empty for none.
+QString storedPassword(const QString& typed);
 /// Tests the password, and replaces one that is still stored in clear by its hash.
 bool authenticate(Database& database, const QString& name, const QString& typed);
 /// An empty password lets the user in by name alone. False when there is no such user.
