@@ -85,7 +85,7 @@ TEST_F(Reports, ALongLineBreaksBetweenItsPhrasesNotInsideACaption) {
   addRows("甲", 1);
   const QString address = "地址: " + QString(39, u'長') + "尾";
   const QString page =
-      pages({.title = "出貨單",
+      pages({.title = "出貨明細",
              .selection = {"客戶: " + QString(30, u'長'), "票據到期日: 115/01/01 至 115/01/31",
                            "承辦公司: 全部"},
              .columns = {"品名"},

@@ -18,6 +18,36 @@ TEST(Layouts, RecordsHaveTheLengthsThatTheBankExpects) {
   }
 }
 
+TEST(Tables, HoldTheLargestValuesThatTheirScreensAccept) {
+  const std::tuple<const char*, const char*, Decimal> largest[] = {
+      {"chki", "票據金額", 9'999'999'999'999.99_d},
+      {"chko", "票據金額", 9'999'999'999.99_d},
+      {"cfg", "非固定薪資稅率", 9.99_d},
+      {"cfg", "手續費", 999},
+      {"pro", "單價", 9'999'999'999'999'999.99_d},
+      {"rmtset", "手續費", 9'999.99_d}};
+  for (const auto& [table, field, value] : largest) {
+    const Field& each = schema::fieldOf(table, field);
+    EXPECT_TRUE(each.holds(value)) << table << '.' << field;
+    EXPECT_FALSE(each.holds(value + (each.decimals ? 0.01_d : Decimal(1)))) << table << '.' << field;
+  }
+}
+
+TEST(Tables, TemplatesTakeTheRowsOfTheirTablesByName) {
+  const Table& chki = schema::table("chki");
+  const Table& candidates = schema::table("trf8pre");
+  EXPECT_EQ(candidates.fields().size(), chki.fields().size() + 1);
+  for (const Field& each : chki.fields()) {
+    ASSERT_TRUE(candidates.has(each.name)) << each.name.utf8();
+    const Field& copied = candidates.field(each.name);
+    EXPECT_EQ(std::tuple(copied.type, copied.width, copied.decimals),
+              std::tuple(each.type, each.width, each.decimals));
+  }
+  EXPECT_EQ(newtemp(candidates).append()["確定代收"], Value(false));
+  for (const Field& each : schema::table("media8p").fields())
+    EXPECT_EQ(schema::fieldOf("media8", each.name).width, each.width) << each.name.utf8();
+}
+
 TEST_F(Installation, HoldsTheWithholdingTable) {
   const auto tax = [&](int bound, const char* column) {
     return db().find("montax", {bound})->number(column);
