@@ -157,6 +157,9 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
     ui.click("確定");
     EXPECT_THAT(ui.ok(), Has(message));
   }
+  ui.alt('W');
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.text("備份位置"), "C:\\ZVBACKUP\\");
   const QString copy = onDrive("C:\\my backups\\today\\qorin.dbc");
   makeFolder(copy);
   ui.fill("備份位置", "C:\\my backups\\today");

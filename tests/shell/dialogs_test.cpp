@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QProgressBar>
+
 #include "shell/dialogs/parameters.h"
 #include "shell/forms/messages.h"
 #include "support/driver.h"
@@ -32,6 +35,20 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
   EXPECT_EQ(ui.title(), "錯誤訊息           Esc:離開");
   EXPECT_THAT(ui.errors(), ElementsAre(Has("(1)"), Has("(2)"), Has("(3)")));
   EXPECT_EQ(ui.title(), "");
+
+  {
+    frmbar progress;
+    progress.setMax(40);
+    for (int step = 0; step < 10; ++step) progress.grow("重整: QORIN: chki");
+    Placard* window = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+      if (each->isVisible() && dynamic_cast<Placard*>(each)) window = dynamic_cast<Placard*>(each);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->findChild<QProgressBar*>()->value(), 10);
+    EXPECT_EQ(window->findChild<QLabel*>()->text(), "重整: QORIN: chki");
+    EXPECT_EQ(ui.title(), "");
+    if (const QString path = picturePath("screen-進度.png"); !path.isEmpty()) window->grab().save(path);
+  }
 
   for (const auto& [show, title] :
        {std::pair<void (*)(const QString&), const char*>{boxwow, "錯誤警告"}, {boxinfo, "提示訊息"}}) {
