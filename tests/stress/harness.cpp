@@ -17,7 +17,11 @@ size_t digestOf(Database& database, const std::string& sql) {
   const auto addRow = [](void* digest, int count, char** values, char** names) {
     size_t& sum = *static_cast<size_t*>(digest);
     for (int i = 0; i < count; ++i) {
-      for (const char* text : {names[i], values[i]}) sum = qHashBits(text, qstrlen(text), sum + 1);
+      // A salted hash differs from one run to the next; that the password is kept as one is what counts.
+      const bool isHash =
+          values[i] && qstrcmp(names[i], "passwd") == 0 && qstrncmp(values[i], "$argon2id$", 10) == 0;
+      for (const char* text : {static_cast<const char*>(names[i]), isHash ? "$argon2id$" : values[i]})
+        sum = qHashBits(text, qstrlen(text), sum + 1);
     }
     return 0;
   };
