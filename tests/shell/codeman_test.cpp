@@ -59,6 +59,16 @@ TEST_F(CodeTables, NoOtherTableCanBeReachedThroughTheList) {
   EXPECT_EQ(ui.text("代碼說明"), "部門");
 }
 
+TEST_F(CodeTables, ATableRenamedInTheListIsShownUnderItsNewName) {
+  openDepartments();
+  ui.key(Qt::Key_F7);
+  ui.clickCell(2, "代碼說明");
+  ui.type("部門別");
+  ui.alt('C');
+  EXPECT_EQ(ui.text("代碼說明"), "部門別");
+  EXPECT_THAT(print(), Has("部門別代碼表"));
+}
+
 TEST_F(CodeTables, AReadOnlyRightWritesNothing) {
   add("c_dept", {{"部門名稱", "沒有代號"}});
   const QStringList before = departments();

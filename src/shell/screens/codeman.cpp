@@ -55,7 +55,7 @@ codeman::codeman(Context& context)
   onKey(Qt::Key_F4, [this] {
     if (chosen_) chosen_->deleteCurrent();
   });
-  onKey(Qt::Key_F7, [this] { TableList(this->context()).exec(); });
+  onKey(Qt::Key_F7, [this] { listTables(); });
   setMinimumWidth(420);
 }
 
@@ -82,6 +82,16 @@ void codeman::showTable(const std::optional<Row>& entry) {
   for (CodeGrid* grid : tables_) grid->setVisible(grid == chosen_);
   chosen_->reload();
   chosen_->setPosition(0);
+}
+
+// The list may have renamed or dropped the table on view.
+void codeman::listTables() {
+  TableList(context()).exec();
+  std::optional<Row> entry;
+  for (const Row& row : database().from("_code").all()) {
+    if (chosen_ && row.text("代碼檔").trimmed().toLower() == chosen_->table().text()) entry = row;
+  }
+  attempt([&] { showTable(entry ? entry : database().from("_code").first()); });
 }
 
 void codeman::print() {

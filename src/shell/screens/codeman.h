@@ -17,6 +17,7 @@ class codeman : public Form {
  private:
   void showTable(const std::optional<Row>& entry);
   void tableChosen();
+  void listTables();
   void print();
 
   std::vector<CodeGrid*> tables_;
