@@ -63,8 +63,9 @@ std::vector<std::vector<Cell>> slipEntries(const Row& record, const PayItems& it
 Lines payslip(const Row& record, const Sides& sides) {
   Lines lines = {
       gap(2),
-      plain({text(companyName(record), 3).bold().size(12),
-             text(PayRun::of(record).printed() + " 薪資單", 2).right().bold()}),
+      // A company's full name takes 30 characters, which would wrap beside the run at 3 to 2.
+      plain({text(companyName(record), 7).bold().size(12),
+             text(PayRun::of(record).printed() + " 薪資單", 3).right().bold()}),
       labelled({{"員工代號", record.text("員工代號")},
                 {"姓名", record.text("姓名")},
                 {"薪資帳號", record.text("帳號")}}),

@@ -68,13 +68,25 @@ Lines addresses(const Scope& scope) {
                  "戶籍地址: " + employee.text("戶籍地址")});
 }
 
+/// The named slots in lines of a fixed number of places, so that a name never parts from its amount
+/// and the amounts of one slot stand under each other from employee to employee.
 Lines fixedPay(const Row& employee, const Slots& slots) {
   constexpr int kHeadingBytes = 10;
+  constexpr int kPerLine = 8;
   QStringList parts;
   for (const Slot& slot : slots) {
     if (slot.isNamed()) parts << big5::left(slot.name, kHeadingBytes) + ": " + employee.printed(slot.code);
   }
-  return remark(parts);
+  Lines lines;
+  for (qsizetype first = 0; first < parts.size(); first += kPerLine) {
+    Line line{.cells = {text("", 1)}};
+    for (qsizetype place = first; place < first + kPerLine; ++place)
+      line.cells.push_back(text(parts.value(place), 14.0 / kPerLine).size(9));
+    lines.push_back(line);
+  }
+  if (lines.empty()) return remark({});
+  lines.back().ruling = Ruling::Hairline;
+  return lines;
 }
 
 }  // namespace

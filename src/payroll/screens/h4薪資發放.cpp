@@ -39,9 +39,8 @@ Rows h4薪資發放::heading() {
   const Rows key = {{box("年度:", "年度"), box("月份:", "月份"), box("發薪次:", "發薪序次"), codeSearchBox(),
                      related("姓名:", "emp", {"員工代號"}, "姓名"), nameSearchButton(), writeAtOnceTick()}};
   const Rows place = {
-      {figure(box("公司", "公司編號")).noTab(), related("", "own", {"公司編號"}, "公司名稱").width(32),
-       figure(box("部門", "部門")).inputMethod(false).noTab(),
-       related("", "c_dept", {"部門"}, "部門名稱").width(14),
+      {figure(box("公司", "公司編號")).noTab(), related("", "own", {"公司編號"}, "公司名稱"),
+       figure(box("部門", "部門")).inputMethod(false).noTab(), related("", "c_dept", {"部門"}, "部門名稱"),
        button("薪資轉帳(&W)", [this] { transfer(); }).writes().noTab(),
        button("資料鎖定(&K)", [this] { lock(); }).writes().noTab().enabledWhen([this] { return hasRow(); })}};
   return {{group("", key)}, {group("", place)}};
