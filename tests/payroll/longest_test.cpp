@@ -148,6 +148,9 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
 
   open("h4薪資發放");
   ui.screenshot("薪資發放-最長");
+  ui.alt('N');
+  EXPECT_EQ(ui.text("實付薪資"), "-99,999");
+  ui.screenshot("薪資發放-負數");
   ui.page("薪資瀏覽");
   ui.screenshot("薪資發放-瀏覽-最長");
   ui.page("薪資");
