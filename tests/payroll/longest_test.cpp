@@ -1,3 +1,7 @@
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+
 #include "payroll/staff.h"
 
 namespace qorin::test {
@@ -102,6 +106,27 @@ class Longest : public PayrollTest {
   }
 
   static QString name(int characters) { return QString(characters - 1, u'長') + "尾"; }
+
+  /// Pictures what is in front and answers the texts of its boxes that do not fit them.
+  QStringList look(const QString& picture) {
+    ui.screenshot(picture);
+    QStringList clipped;
+    for (const QLineEdit* edit : ui.front()->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible() || qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
+        continue;
+      QStyleOptionFrame frame;
+      frame.initFrom(edit);
+      frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+      const QRect room =
+          edit->style()
+              ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+              .marginsRemoved(edit->textMargins());
+      constexpr int kMargins = 2 * 2;  // Which the box keeps on either side of its text.
+      if (edit->fontMetrics().horizontalAdvance(edit->displayText()) > room.width() - kMargins)
+        clipped << edit->displayText();
+    }
+    return clipped;
+  }
   /// Prints with the button and answers the text of the pages.
   QString printBy(const QString& button) {
     ui.click(button);
@@ -114,99 +139,99 @@ class Longest : public PayrollTest {
 
 TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   open("h1人事資料");
-  ui.screenshot("人事資料-最長");
+  EXPECT_THAT(look("人事資料-最長"), testing::IsEmpty()) << "人事資料-最長";
   ui.page("健保眷屬資料");
-  ui.screenshot("人事資料-眷屬-最長");
+  EXPECT_THAT(look("人事資料-眷屬-最長"), testing::IsEmpty()) << "人事資料-眷屬-最長";
   ui.page("基本資料瀏覽");
-  ui.screenshot("人事資料-瀏覽-最長");
+  EXPECT_THAT(look("人事資料-瀏覽-最長"), testing::IsEmpty()) << "人事資料-瀏覽-最長";
   ui.page("基本資料");
   ui.alt('Z');
   ui.type("\n");
-  ui.screenshot("姓名搜尋-最長");
+  EXPECT_THAT(look("姓名搜尋-最長"), testing::IsEmpty()) << "姓名搜尋-最長";
   ui.key(Qt::Key_Escape);
   ui.alt('P');
   ui.fill("到職/離職日期", "1150101");
-  ui.screenshot("人事資料列印-最長");
+  EXPECT_THAT(look("人事資料列印-最長"), testing::IsEmpty()) << "人事資料列印-最長";
   for (const char* paper : {"公司全體員工基本資料", "新進員工資料", "離職員工資料"})
     EXPECT_THAT(printBy(paper), Has(name(5))) << paper;
   ui.closeAll();
 
   open("h2薪資基本資料");
-  ui.screenshot("薪資基本資料-最長");
+  EXPECT_THAT(look("薪資基本資料-最長"), testing::IsEmpty()) << "薪資基本資料-最長";
   ui.page("薪資勞健保資料");
-  ui.screenshot("薪資基本資料-勞健保-最長");
+  EXPECT_THAT(look("薪資基本資料-勞健保-最長"), testing::IsEmpty()) << "薪資基本資料-勞健保-最長";
   ui.page("瀏覽");
-  ui.screenshot("薪資基本資料-瀏覽-最長");
+  EXPECT_THAT(look("薪資基本資料-瀏覽-最長"), testing::IsEmpty()) << "薪資基本資料-瀏覽-最長";
   ui.alt('P');
   EXPECT_THAT(printBy("列印"), Has("999,999"));
   ui.closeAll();
 
   open("h3薪資所得稅額級距表");
   ui.key(Qt::Key_End, Qt::ControlModifier);
-  ui.screenshot("稅額級距表-最長");
+  EXPECT_THAT(look("稅額級距表-最長"), testing::IsEmpty()) << "稅額級距表-最長";
   ui.closeAll();
 
   open("h4薪資發放");
-  ui.screenshot("薪資發放-最長");
+  EXPECT_THAT(look("薪資發放-最長"), testing::IsEmpty()) << "薪資發放-最長";
   ui.alt('N');
   EXPECT_EQ(ui.text("實付薪資"), "-99,999");
-  ui.screenshot("薪資發放-負數");
+  EXPECT_THAT(look("薪資發放-負數"), testing::IsEmpty()) << "薪資發放-負數";
   ui.page("薪資瀏覽");
-  ui.screenshot("薪資發放-瀏覽-最長");
+  EXPECT_THAT(look("薪資發放-瀏覽-最長"), testing::IsEmpty()) << "薪資發放-瀏覽-最長";
   ui.page("薪資");
   ui.alt('P');
   ui.fill("月份", "11");
   EXPECT_THAT(printBy("員工薪資單"), AllOf(Has(name(5)), Has("999,999")));
   EXPECT_THAT(printBy("月薪發放清單"), Has("999,999"));
   ui.choose("公司別", "01");
-  ui.screenshot("薪資印表-最長");
+  EXPECT_THAT(look("薪資印表-最長"), testing::IsEmpty()) << "薪資印表-最長";
   EXPECT_THAT(printBy("員工異動申請書"), Has(name(5)));
   ui.alt('C');
   ui.alt('W');
   ui.choose("公司別", "01");
   ui.choose("部門", "01");
-  ui.screenshot("薪資轉帳-最長");
+  EXPECT_THAT(look("薪資轉帳-最長"), testing::IsEmpty()) << "薪資轉帳-最長";
   ui.alt('C');
   ui.alt('K');
-  ui.screenshot("資料鎖定-最長");
+  EXPECT_THAT(look("資料鎖定-最長"), testing::IsEmpty()) << "資料鎖定-最長";
   ui.alt('C');
   ui.alt('A');
   ui.choose("公司別", "01");
-  ui.screenshot("月薪產生-最長");
+  EXPECT_THAT(look("月薪產生-最長"), testing::IsEmpty()) << "月薪產生-最長";
   ui.alt('C');
   ui.closeAll();
 
   open("h6個人薪資總表");
   ui.fill("區間", "115");
   ui.choose("公司別", "01");
-  ui.screenshot("個人薪資總表-條件-最長");
+  EXPECT_THAT(look("個人薪資總表-條件-最長"), testing::IsEmpty()) << "個人薪資總表-條件-最長";
   EXPECT_THAT(printBy("列印"), Has("999,999"));
   ui.closeAll();
   open("h6年度薪資");
   ui.choose("承辦公司", "01");
-  ui.screenshot("年度薪資-條件-最長");
+  EXPECT_THAT(look("年度薪資-條件-最長"), testing::IsEmpty()) << "年度薪資-條件-最長";
   EXPECT_THAT(printBy("列印"), Has(name(5)));
   ui.closeAll();
 
   open("h7月出勤");
-  ui.screenshot("月出勤-最長");
+  EXPECT_THAT(look("月出勤-最長"), testing::IsEmpty()) << "月出勤-最長";
   ui.page("出勤瀏覽");
-  ui.screenshot("月出勤-瀏覽-最長");
+  EXPECT_THAT(look("月出勤-瀏覽-最長"), testing::IsEmpty()) << "月出勤-瀏覽-最長";
   ui.page("出勤");
   ui.alt('P');
   ui.choose("公司別", "01");
-  ui.screenshot("月出勤印表-最長");
+  EXPECT_THAT(look("月出勤印表-最長"), testing::IsEmpty()) << "月出勤印表-最長";
   EXPECT_THAT(printBy("月出勤報表"), AllOf(Has(name(30)), Has("99,999")));
   ui.closeAll();
 
   open("h8所得扣繳憑單");
-  ui.screenshot("扣繳憑單-最長");
+  EXPECT_THAT(look("扣繳憑單-最長"), testing::IsEmpty()) << "扣繳憑單-最長";
   ui.alt('P');
   ui.fill("所得給付年度", "115");
   ui.fill("製單起始號碼", "AB00000");
   ui.fill("製單終止號碼", "AB99999");
   ui.choose("公司編號", "01");
-  ui.screenshot("扣繳憑單列印-最長");
+  EXPECT_THAT(look("扣繳憑單列印-最長"), testing::IsEmpty()) << "扣繳憑單列印-最長";
   EXPECT_THAT(printBy("列印"), AllOf(Has("9,999,999"), Has(name(30))));
   ui.closeAll();
 
@@ -215,7 +240,7 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   for (auto& [name, amount] : none) amount = 0;
   change("salmon", november.records(), none);
   open("h5薪資科目");
-  ui.screenshot("薪資科目-最長");
+  EXPECT_THAT(look("薪資科目-最長"), testing::IsEmpty()) << "薪資科目-最長";
   ui.click("關閉");
 }
 

@@ -44,7 +44,7 @@ Rows h8所得扣繳憑單::heading() {
       {ofCompany("統一編號", "統一編號"), ofCompany("稽徵機關", "所得稅稽徵機關"),
        ofCompany("所得稅媒體代號", "所得稅媒體代號"), ofCompany("扣繳義務人", "負責人")},
       {ofCompany("申報單位名稱", "公司名稱")},
-      {ofCompany("申報單位地址", "公司地址")}};
+      {ofCompany("申報單位地址", "公司地址").width(schema::table("own").field("公司地址").width)}};
 }
 
 void h8所得扣繳憑單::showYear(const TaxYear& year) {
