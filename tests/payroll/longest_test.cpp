@@ -3,6 +3,7 @@
 #include <QStyleOptionFrame>
 
 #include "payroll/staff.h"
+#include "platform/values/big5.h"
 
 namespace qorin::test {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   ui.page("瀏覽");
   EXPECT_THAT(look("薪資基本資料-瀏覽-最長"), testing::IsEmpty()) << "薪資基本資料-瀏覽-最長";
   ui.alt('P');
-  EXPECT_THAT(printBy("列印"), Has("999,999"));
+  // Every slot of both employees, each name beside its amount.
+  EXPECT_EQ(printBy("列印").count(big5::left(name(6), 10) + ": 999,999"), 2 * 16);
   ui.closeAll();
 
   open("h3薪資所得稅額級距表");
@@ -181,7 +183,8 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   ui.page("薪資");
   ui.alt('P');
   ui.fill("月份", "11");
-  EXPECT_THAT(printBy("員工薪資單"), AllOf(Has(name(5)), Has("999,999")));
+  EXPECT_THAT(
+      printBy("員工薪資單"), AllOf(Has(name(30) + " 115 年 11 月 第 1 次發薪 薪資單"), Has("999,999")));
   EXPECT_THAT(printBy("月薪發放清單"), Has("999,999"));
   ui.choose("公司別", "01");
   EXPECT_THAT(look("薪資印表-最長"), testing::IsEmpty()) << "薪資印表-最長";
