@@ -213,7 +213,8 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   open("h6年度薪資");
   ui.choose("承辦公司", "01");
   EXPECT_THAT(look("年度薪資-條件-最長"), testing::IsEmpty()) << "年度薪資-條件-最長";
-  EXPECT_THAT(printBy("列印"), Has(name(5)));
+  // Under the company's full name, like the other lists.
+  EXPECT_THAT(printBy("列印"), AllOf(Has(name(30)), Has(name(5))));
   ui.closeAll();
 
   open("h7月出勤");

@@ -253,7 +253,7 @@ Printout yearlyPayList(Database& database, int year, const QString& company) {
   Report report = {
       .name = "年度薪資",
       .title = "年度員工薪資一覽表",
-      .companyOf = [](const Row& row) { return row.text("公司簡稱"); },
+      .companyOf = companyName,
       .selection = QStringList{QString("年度: %1").arg(year)} + selection.printed(),
       .orientation = QPageLayout::Landscape,
       .groups = {byCompany()},
@@ -280,7 +280,7 @@ Printout yearlyPayList(Database& database, int year, const QString& company) {
     row.set({{amounts[month.integer("月份") - 1], month["實付薪資"]},
              {"合計", row.number("合計") + month.number("實付薪資")}});
   }
-  return {std::move(report), std::move(rows)};
+  return {std::move(report), withCompanyNames(database, rows)};
 }
 
 Printout staffChangeApplication(Database& database, const QString& company, const QString& bankName) {
