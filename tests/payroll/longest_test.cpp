@@ -37,16 +37,14 @@ class Longest : public PayrollTest {
     generate({november});
     generate({december});
     // The amounts that a list or a payslip can meet, though no computation would give them all at once.
-    Assignments most;
-    for (const payroll::Slot& slot : payroll::readSlots(db())) most.push_back({slot.code, kLargest});
+    for (const payroll::Slot& slot : payroll::readSlots(db())) most_.push_back({slot.code, kLargest});
     for (const char* total :
          {"加班費", "全勤獎金", "固定稅額", "非固定稅額", "所得稅", "固定薪資", "應領總額", "扣款總額",
           "實付薪資"})
-      most.push_back({total, kLargest});
-    most.push_back({"勞保費", 99'999});
-    most.push_back({"健保費", 99'999});
-    change("salmon", november.records(), most);
-    most_ = most;
+      most_.push_back({total, kLargest});
+    most_.push_back({"勞保費", 99'999});
+    most_.push_back({"健保費", 99'999});
+    change("salmon", november.records(), most_);
     Assignments wholeEmployee = {
         {"申報薪資", kLargest}, {"固定稅款", kLargest}, {"投保金額", kLargest}, {"眷屬投保人數", 99},
         {"勞保費", 99'999},     {"健保費", 99'999},     {"薪別", "日薪"}};
@@ -108,8 +106,8 @@ class Longest : public PayrollTest {
 
   static QString name(int characters) { return QString(characters - 1, u'長') + "尾"; }
 
-  /// Pictures what is in front and answers the texts of its boxes that do not fit them.
-  QStringList look(const QString& picture) {
+  /// Pictures what is in front, and fails the test for each of its boxes that does not show all it holds.
+  void look(const QString& picture) {
     ui.screenshot(picture);
     QStringList clipped;
     for (const QLineEdit* edit : ui.front()->findChildren<QLineEdit*>()) {
@@ -126,7 +124,7 @@ class Longest : public PayrollTest {
       if (edit->fontMetrics().horizontalAdvance(edit->displayText()) > room.width() - kMargins)
         clipped << edit->displayText();
     }
-    return clipped;
+    EXPECT_THAT(clipped, testing::IsEmpty()) << "cut in " << picture.toStdString();
   }
   /// Prints with the button and answers the text of the pages.
   QString printBy(const QString& button) {
@@ -135,34 +133,34 @@ class Longest : public PayrollTest {
   }
 
   static constexpr int kLargest = 999'999;
-  Assignments most_;
+  Assignments most_;  ///< Of every pay record of November.
 };
 
 TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   open("h1人事資料");
-  EXPECT_THAT(look("人事資料-最長"), testing::IsEmpty()) << "人事資料-最長";
+  look("人事資料-最長");
   ui.page("健保眷屬資料");
-  EXPECT_THAT(look("人事資料-眷屬-最長"), testing::IsEmpty()) << "人事資料-眷屬-最長";
+  look("人事資料-眷屬-最長");
   ui.page("基本資料瀏覽");
-  EXPECT_THAT(look("人事資料-瀏覽-最長"), testing::IsEmpty()) << "人事資料-瀏覽-最長";
+  look("人事資料-瀏覽-最長");
   ui.page("基本資料");
   ui.alt('Z');
   ui.type("\n");
-  EXPECT_THAT(look("姓名搜尋-最長"), testing::IsEmpty()) << "姓名搜尋-最長";
+  look("姓名搜尋-最長");
   ui.key(Qt::Key_Escape);
   ui.alt('P');
   ui.fill("到職/離職日期", "1150101");
-  EXPECT_THAT(look("人事資料列印-最長"), testing::IsEmpty()) << "人事資料列印-最長";
+  look("人事資料列印-最長");
   for (const char* paper : {"公司全體員工基本資料", "新進員工資料", "離職員工資料"})
     EXPECT_THAT(printBy(paper), Has(name(5))) << paper;
   ui.closeAll();
 
   open("h2薪資基本資料");
-  EXPECT_THAT(look("薪資基本資料-最長"), testing::IsEmpty()) << "薪資基本資料-最長";
+  look("薪資基本資料-最長");
   ui.page("薪資勞健保資料");
-  EXPECT_THAT(look("薪資基本資料-勞健保-最長"), testing::IsEmpty()) << "薪資基本資料-勞健保-最長";
+  look("薪資基本資料-勞健保-最長");
   ui.page("瀏覽");
-  EXPECT_THAT(look("薪資基本資料-瀏覽-最長"), testing::IsEmpty()) << "薪資基本資料-瀏覽-最長";
+  look("薪資基本資料-瀏覽-最長");
   ui.alt('P');
   // Every slot of both employees, each name beside its amount.
   EXPECT_EQ(printBy("列印").count(big5::left(name(6), 10) + ": 999,999"), 2 * 16);
@@ -170,16 +168,16 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
 
   open("h3薪資所得稅額級距表");
   ui.key(Qt::Key_End, Qt::ControlModifier);
-  EXPECT_THAT(look("稅額級距表-最長"), testing::IsEmpty()) << "稅額級距表-最長";
+  look("稅額級距表-最長");
   ui.closeAll();
 
   open("h4薪資發放");
-  EXPECT_THAT(look("薪資發放-最長"), testing::IsEmpty()) << "薪資發放-最長";
+  look("薪資發放-最長");
   ui.alt('N');
   EXPECT_EQ(ui.text("實付薪資"), "-99,999");
-  EXPECT_THAT(look("薪資發放-負數"), testing::IsEmpty()) << "薪資發放-負數";
+  look("薪資發放-負數");
   ui.page("薪資瀏覽");
-  EXPECT_THAT(look("薪資發放-瀏覽-最長"), testing::IsEmpty()) << "薪資發放-瀏覽-最長";
+  look("薪資發放-瀏覽-最長");
   ui.page("薪資");
   ui.alt('P');
   ui.fill("月份", "11");
@@ -187,55 +185,55 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
       printBy("員工薪資單"), AllOf(Has(name(30) + " 115 年 11 月 第 1 次發薪 薪資單"), Has("999,999")));
   EXPECT_THAT(printBy("月薪發放清單"), Has("999,999"));
   ui.choose("公司別", "01");
-  EXPECT_THAT(look("薪資印表-最長"), testing::IsEmpty()) << "薪資印表-最長";
+  look("薪資印表-最長");
   EXPECT_THAT(printBy("員工異動申請書"), Has(name(5)));
   ui.alt('C');
   ui.alt('W');
   ui.choose("公司別", "01");
   ui.choose("部門", "01");
-  EXPECT_THAT(look("薪資轉帳-最長"), testing::IsEmpty()) << "薪資轉帳-最長";
+  look("薪資轉帳-最長");
   ui.alt('C');
   ui.alt('K');
-  EXPECT_THAT(look("資料鎖定-最長"), testing::IsEmpty()) << "資料鎖定-最長";
+  look("資料鎖定-最長");
   ui.alt('C');
   ui.alt('A');
   ui.choose("公司別", "01");
-  EXPECT_THAT(look("月薪產生-最長"), testing::IsEmpty()) << "月薪產生-最長";
+  look("月薪產生-最長");
   ui.alt('C');
   ui.closeAll();
 
   open("h6個人薪資總表");
   ui.fill("區間", "115");
   ui.choose("公司別", "01");
-  EXPECT_THAT(look("個人薪資總表-條件-最長"), testing::IsEmpty()) << "個人薪資總表-條件-最長";
+  look("個人薪資總表-條件-最長");
   EXPECT_THAT(printBy("列印"), Has("999,999"));
   ui.closeAll();
   open("h6年度薪資");
   ui.choose("承辦公司", "01");
-  EXPECT_THAT(look("年度薪資-條件-最長"), testing::IsEmpty()) << "年度薪資-條件-最長";
+  look("年度薪資-條件-最長");
   // Under the company's full name, like the other lists.
   EXPECT_THAT(printBy("列印"), AllOf(Has(name(30)), Has(name(5))));
   ui.closeAll();
 
   open("h7月出勤");
-  EXPECT_THAT(look("月出勤-最長"), testing::IsEmpty()) << "月出勤-最長";
+  look("月出勤-最長");
   ui.page("出勤瀏覽");
-  EXPECT_THAT(look("月出勤-瀏覽-最長"), testing::IsEmpty()) << "月出勤-瀏覽-最長";
+  look("月出勤-瀏覽-最長");
   ui.page("出勤");
   ui.alt('P');
   ui.choose("公司別", "01");
-  EXPECT_THAT(look("月出勤印表-最長"), testing::IsEmpty()) << "月出勤印表-最長";
+  look("月出勤印表-最長");
   EXPECT_THAT(printBy("月出勤報表"), AllOf(Has(name(30)), Has("99,999")));
   ui.closeAll();
 
   open("h8所得扣繳憑單");
-  EXPECT_THAT(look("扣繳憑單-最長"), testing::IsEmpty()) << "扣繳憑單-最長";
+  look("扣繳憑單-最長");
   ui.alt('P');
   ui.fill("所得給付年度", "115");
   ui.fill("製單起始號碼", "AB00000");
   ui.fill("製單終止號碼", "AB99999");
   ui.choose("公司編號", "01");
-  EXPECT_THAT(look("扣繳憑單列印-最長"), testing::IsEmpty()) << "扣繳憑單列印-最長";
+  look("扣繳憑單列印-最長");
   EXPECT_THAT(printBy("列印"), AllOf(Has("9,999,999"), Has(name(30))));
   ui.closeAll();
 
@@ -244,7 +242,7 @@ TEST_F(Longest, NamesAndAmountsAreShownAndPrintedWhole) {
   for (auto& [name, amount] : none) amount = 0;
   change("salmon", november.records(), none);
   open("h5薪資科目");
-  EXPECT_THAT(look("薪資科目-最長"), testing::IsEmpty()) << "薪資科目-最長";
+  look("薪資科目-最長");
   ui.click("關閉");
 }
 
