@@ -209,7 +209,9 @@ class Designer : public CheckPrinting {
 };
 
 TEST_F(Designer, GeneratesEditsCopiesAndDeletesRows) {
-  openDesigner();
+  openPrinting("");
+  ui.key(Qt::Key_F12);  // as the double-click on the background
+  ASSERT_EQ(ui.title(), "支票列印格式設定");
   ui.screenshot("支票列印格式設定");
   ui.alt('V');
   ui.alt('S');
@@ -218,7 +220,7 @@ TEST_F(Designer, GeneratesEditsCopiesAndDeletesRows) {
   ui.clickCell(0, "Sheetno");
   ui.type("1\n12.5\n");
   ui.clickCell(0, "格式名稱", 0, Qt::RightButton);
-  ui.clickCell(ui.currentRow(), "格式名稱", 0, Qt::RightButton);
+  ui.key(Qt::Key_Menu);
   const Query edited = layout("XX").where(field("sheetno") == 1);
   EXPECT_EQ(printedRows(edited.all(), {"dataitem", "itemno", "x", "fontname"}),
             QStringList(3, "item01|41|12.5|細明體"));

@@ -32,6 +32,8 @@ c2支票列印::c2支票列印(Context& context, const QString& number, CheckPri
   });
   buttons({button("支票列印(&A)", [this] { print(kCheck); }).writes(),
            button("本票列印(&B)", [this] { print(kPromissoryNote); }).writes(), cancelButton()});
+  // The key of the double-click on the background, for whoever works without the mouse.
+  onKey(Qt::Key_F12, [this] { designLayouts(); });
 }
 
 void c2支票列印::opened() {
@@ -41,8 +43,10 @@ void c2支票列印::opened() {
 }
 
 void c2支票列印::mouseDoubleClickEvent(QMouseEvent* click) {
-  if (!childAt(click->pos())) run([this] { chkfmt(context()).exec(); });
+  if (!childAt(click->pos())) run([this] { designLayouts(); });
 }
+
+void c2支票列印::designLayouts() { chkfmt(context()).exec(); }
 
 void c2支票列印::print(const QString& kind) {
   printer_.await();  // The result of a test print must not pass for this one's.

@@ -16,6 +16,7 @@ class c2支票列印 : public Form {
   void mouseDoubleClickEvent(QMouseEvent* click) override;
 
  private:
+  void designLayouts();
   void print(const QString& kind);
   /// The notes to print; none, after saying why, when the range cannot be printed.
   RowSet gendata(const QString& kind);

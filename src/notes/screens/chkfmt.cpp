@@ -26,6 +26,8 @@ Browser* chkfmt::makeGrid() {
   grid->writeAtOnce(checks());
   grid->setVisibleRows(14);
   grid->onRightClick = [this] { duplicateRow(); };
+  // The keys of a right-click.
+  for (const int key : {Qt::Key_Menu, Qt::Key_F10}) grid->keys[key] = [this] { duplicateRow(); };
   grid->standOn({});
   return grid;
 }
