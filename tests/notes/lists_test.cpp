@@ -52,6 +52,10 @@ TEST_F(Lists, EachSelectsItsNotesInItsOrder) {
   };
   for (const QStringList& each : cases) {
     open(each[0]);
+    // The lists of issued notes by account cannot be maximised, as their twins can.
+    const bool maximisable = each[0] != "c3未兌現應付票" && each[0] != "c4已兌現應付票";
+    EXPECT_EQ(bool(ui.front()->parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint), maximisable)
+        << each[0].toStdString();
     if (!each[1].isEmpty()) ui.click(each[1]);
     ui.screenshot(each[0]);
     const QString pages = printList();

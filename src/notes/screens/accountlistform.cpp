@@ -4,10 +4,17 @@
 #include "masterdata/screens/lookups.h"
 
 namespace qorin::notes {
+namespace {
+
+// The lists of issued notes differ from their twins in the window's frame and the close button.
+bool listsIssued(const AccountList& list) { return list.account == "付款行庫"; }
+
+}  // namespace
 
 AccountListForm::AccountListForm(Context& context, AccountList list)
     : ListForm(context, {.caption = list.title,
-                         .variables = {L("全部銀行"), C("編號", 2), L("銀行別統計"), L("當日合計")}}),
+                         .variables = {L("全部銀行"), C("編號", 2), L("銀行別統計"), L("當日合計")},
+                         .maxButton = !listsIssued(list)}),
       list_(std::move(list)) {
   vars().set({{"全部銀行", true}, {"銀行別統計", true}});
   const auto branchName = [this] {
@@ -21,7 +28,7 @@ AccountListForm::AccountListForm(Context& context, AccountList list)
                        shown("", branchName).id("分行名稱")}})},
       {check("印表時含銀行別統計", "銀行別統計"), check("印表時含當日合計", "當日合計")},
   });
-  printButtons([this] { print(); }, "關閉(&C)");
+  printButtons([this] { print(); }, listsIssued(list_) ? " 關閉(&C)" : "關閉(&C)");
 }
 
 void AccountListForm::chooseAccount() {
