@@ -1,10 +1,14 @@
 #include <QMouseEvent>
 
 #include "notes/fixture.h"
+#include "notes/rules/checkbooks.h"
 #include "notes/screens/c2支票列印.h"
 
 namespace qorin::test {
 namespace {
+
+using notes::kCheck;
+using notes::kPromissoryNote;
 
 /// Every name as long as its field allows, and amounts as large as the boxes take.
 class Longest : public NotesTest {
@@ -33,9 +37,11 @@ class Longest : public NotesTest {
            {"託收日期", day(12, 26)}});
       if (!state.empty()) change("chki", field("序號") == note.text("序號"), state);
     }
+    // An open check, and a cashed promissory note.
     for (const bool cashed : {false, true}) {
       addIssued(
-          {{"票據金額", largest},
+          {{"票別", cashed ? kPromissoryNote : kCheck},
+           {"票據金額", largest},
            {"付款合計", largest},
            {"收票人", name(30)},
            {"付款內容", name(20)},
@@ -104,11 +110,20 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
   printers.names.clear();
   ui.alt('P');
   ui.screenshot("付票列印-最長");
-  ui.alt('A');
-  ui.waitUntil([this] { return !dynamic_cast<Placard*>(QApplication::activeModalWidget()); });
-  picturePdf(onDrive("c:\\chkprint.pdf"), "支票三聯式-最長");
-  EXPECT_THAT(pdfText(onDrive("c:\\chkprint.pdf")).remove(u' '),
-              AllOf(Has(kAmount), Has(name(30)), Has("999,999,999.99")));
+  for (const auto& [key, kind] : {std::pair('A', kCheck), std::pair('B', kPromissoryNote)}) {
+    if (key == 'B') {
+      ui.alt('C');
+      ui.alt('N');
+      ui.alt('P');
+    }
+    ui.alt(key);
+    ui.waitUntil([this] { return !dynamic_cast<Placard*>(QApplication::activeModalWidget()); });
+    picturePdf(onDrive("c:\\chkprint.pdf"), kind + "三聯式-最長");
+    const QString paper = pdfText(onDrive("c:\\chkprint.pdf")).remove(u' ');
+    EXPECT_THAT(paper, AllOf(Has(kAmount), Has(name(30))));
+    EXPECT_EQ(paper.contains("115/11/16AB12345678999,999,999.99"),
+              kind == kCheck);  // only the check has voucher lines
+  }
   ui.closeAll();
   printers.names = {"測試印表機"};
 
