@@ -18,6 +18,8 @@ class Longest : public NotesTest {
 
   Longest() {
     const Decimal largest = Decimal::parse(u"9999999999.99").value();
+    // Sixteen voucher lines of the largest amount.
+    const Decimal mostVouchers = Decimal::parse(u"159999999999.84").value();
     change("bank", {}, {{"戶名", name(20)}, {"英文抬頭", QString(59, u'W') + "E"}});
     for (const char* bank : {"888", "881"})
       change("bankall1", field("銀行代號") == bank, {{"分行名稱", name(10)}});
@@ -42,7 +44,7 @@ class Longest : public NotesTest {
       addIssued(
           {{"票別", cashed ? kPromissoryNote : kCheck},
            {"票據金額", largest},
-           {"付款合計", largest},
+           {"付款合計", mostVouchers},
            {"收票人", name(30)},
            {"付款內容", name(20)},
            {"已兌現", cashed}});
@@ -54,7 +56,7 @@ class Longest : public NotesTest {
            {"項次", line},
            {"憑證日期", day(11, line)},
            {"憑證單號", "AB12345678"},
-           {"憑證金額", Decimal::parse(u"999999999.99").value()}});
+           {"憑證金額", largest}});
     }
   }
 
@@ -120,9 +122,9 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
     ui.waitUntil([this] { return !dynamic_cast<Placard*>(QApplication::activeModalWidget()); });
     picturePdf(onDrive("c:\\chkprint.pdf"), kind + "三聯式-最長");
     const QString paper = pdfText(onDrive("c:\\chkprint.pdf")).remove(u' ');
-    EXPECT_THAT(paper, AllOf(Has(kAmount), Has(name(30))));
-    EXPECT_EQ(paper.contains("115/11/16AB12345678999,999,999.99"),
-              kind == kCheck);  // only the check has voucher lines
+    EXPECT_THAT(paper, AllOf(Has(kAmount), Has(name(30)), Has("159,999,999,999.84")));
+    // Only the check has voucher lines.
+    EXPECT_EQ(paper.contains("115/11/16AB12345678" + QString(kAmount)), kind == kCheck);
   }
   ui.closeAll();
   printers.names = {"測試印表機"};
