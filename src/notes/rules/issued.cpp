@@ -4,6 +4,10 @@
 
 namespace qorin::notes {
 
+std::optional<Row> noteFrom(Database& database, const QString& number) {
+  return database.from("chko").where(field("票據號碼") >= number).orderBy({"票據號碼"}).first();
+}
+
 void cashDueNotes(Database& database, Date until) {
   Transaction transaction(database);
   database.from("chko")

@@ -97,12 +97,7 @@ bool c2付票作業::beforesave() {
 }
 
 void c2付票作業::findNumber() {
-  const auto found =
-      database()
-          .from("chko")
-          .where(field("票據號碼") >= vars()["尋找票據號碼"])
-          .orderBy({"票據號碼"})
-          .first();
+  const auto found = noteFrom(database(), vars().text("尋找票據號碼"));
   foundSerial_ = found ? found->text("序號") : QString();
   if (found) seek({foundSerial_});
 }
