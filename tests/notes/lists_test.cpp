@@ -83,6 +83,13 @@ TEST_F(Lists, TheTicksChooseTheAccountAndTheTotals) {
   EXPECT_THAT(printList(),
               AllOf(Has("當日合計 (共 2 筆) 3,000.00"), Has("00110000015 晴天實業股份有限公司 2 7,000.00"),
                     Has("00210000027 晴天實業股份有限公司 1 1,000.00")));
+  ui.closeAll();
+
+  open("c6交易對象未兌現票據");
+  ui.click("未兌現應付票");
+  ui.click("未兌現應收票");
+  ui.alt('P');
+  EXPECT_EQ(ui.ok(), "無資料可印");
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(ReceivedNotes, UnknownBranchesAndAccountsAreEmptiedOrAdded) {
   ui.fill("存款銀行", "77");
   EXPECT_EQ(ui.ok(), "無此存款銀行帳號");
   EXPECT_EQ(ui.focused() + ui.text("存款銀行"), "存款銀行");
+  ui.fill("付票人代號", "NOBODY");  // taken as it is, without a name
+  EXPECT_EQ(ui.focused() + ui.text("發票人戶名"), "收款內容");
   ui.fill("付款行庫", "881");
   EXPECT_EQ(ui.ok(), "分行代號輸入錯誤");
   ui.type("8810099\n");
@@ -156,11 +158,17 @@ TEST_F(Collection, OffersOnlyOpenNotesOfTheHomeBankAndClassesThemByBranch) {
   ui.fill("存款銀行編號", "02");
   ui.screenshot("代收票據");
   EXPECT_THAT(candidates(), ElementsAre("000002"));
+  ui.fill("存款銀行編號", "03");  // at another bank
+  EXPECT_EQ(candidates(), QStringList());
   ui.fill("存款銀行編號", "77");
   EXPECT_THAT(ui.ok(), Has("無此公司往來銀行帳號"));
   ui.alt('T');
   EXPECT_EQ(ui.ok(), "請先挑選票據");
   ui.alt('A');
+  ui.alt('T');
+  ui.click("取消");  // the drive
+  EXPECT_FALSE(db().from("logfile").exists() || db().from("chki").where(field("託收日期").isSet()).exists());
+  EXPECT_TRUE(ui.isEnabled("轉入磁片"));
   ui.alt('T');
   writeDiskette();
   const QByteArray file = readFile(onDrive("A:\\trf8.dat"));
