@@ -1,4 +1,7 @@
-#include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+#include <QTableView>
 
 #include "notes/fixture.h"
 #include "notes/rules/checkbooks.h"
@@ -60,6 +63,39 @@ class Longest : public NotesTest {
     }
   }
 
+  /// Pictures what is in front, and fails the test for each box or whole cell on view that does not show
+  /// all it holds.
+  void look(const QString& picture) {
+    ui.screenshot(picture);
+    QStringList clipped;
+    const auto tooWide = [&](const QWidget& widget, const QString& text, int room) {
+      if (widget.fontMetrics().horizontalAdvance(text) > room) clipped << text;
+    };
+    for (const QLineEdit* edit : ui.front()->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible() || qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
+        continue;
+      QStyleOptionFrame frame;
+      frame.initFrom(edit);
+      frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+      constexpr int kMargins = 2 * 2;  // which the box keeps on either side of its text
+      tooWide(*edit, edit->displayText(),
+              edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - kMargins);
+    }
+    for (const QTableView* grid : ui.front()->findChildren<QTableView*>()) {
+      if (!grid->isVisible()) continue;
+      const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+      for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+          const QModelIndex cell = grid->model()->index(row, column);
+          const QRect rect = grid->visualRect(cell);
+          if (grid->isColumnHidden(column) || !grid->viewport()->rect().contains(rect)) continue;
+          tooWide(*grid, cell.data().toString(), rect.width() - margins);
+        }
+      }
+    }
+    EXPECT_THAT(clipped, testing::IsEmpty()) << "cut in " << picture.toStdString();
+  }
+
   /// Prints what the screen on view prints, keeps its first page and answers whether the amount is whole.
   void expectWhole(char key = 'P') {
     ui.alt(key);
@@ -69,13 +105,13 @@ class Longest : public NotesTest {
 
 TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
   open("b1收票作業");
-  ui.screenshot("收票管理-最長");
+  look("收票管理-最長");
   EXPECT_EQ(ui.text("票據金額"), kAmount);
   ui.page("瀏覽");
-  ui.screenshot("收票管理-瀏覽-最長");
+  look("收票管理-瀏覽-最長");
   ui.page("資料維護");
   ui.alt('P');
-  ui.screenshot("代收票據-最長");
+  look("代收票據-最長");
   ui.alt('A');
   ui.alt('T');
   writeDiskette();
@@ -97,11 +133,11 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
 
   open("c2付票作業");
   ui.alt('T');
-  ui.screenshot("付票管理-最長");
+  look("付票管理-最長");
   ui.page("付款明細");
-  ui.screenshot("付票管理-付款明細-最長");
+  look("付票管理-付款明細-最長");
   ui.page("瀏覽");
-  ui.screenshot("付票管理-瀏覽-最長");
+  look("付票管理-瀏覽-最長");
   ui.page("資料維護");
   change("cfg", {},
          {{"支票聯式", 3},
@@ -111,7 +147,7 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
           {"列印備註", true}});
   printers.names.clear();
   ui.alt('P');
-  ui.screenshot("付票列印-最長");
+  look("付票列印-最長");
   for (const auto& [key, kind] : {std::pair('A', kCheck), std::pair('B', kPromissoryNote)}) {
     if (key == 'B') {
       ui.alt('C');
@@ -130,9 +166,9 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
   printers.names = {"測試印表機"};
 
   open("c1支票本設定");
-  ui.screenshot("支票本設定-最長");
+  look("支票本設定-最長");
   ui.page("瀏覽");
-  ui.screenshot("支票本設定-瀏覽-最長");
+  look("支票本設定-瀏覽-最長");
   ui.page("資料維護");
   ui.alt('P');
   ui.click("未用訖");
