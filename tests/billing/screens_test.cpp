@@ -1,3 +1,6 @@
+#include <QLineEdit>
+#include <QTableView>
+
 #include "billing/trade.h"
 
 namespace qorin::test {
@@ -5,6 +8,30 @@ namespace {
 
 using billing::purchases;
 using billing::sales;
+
+/// The boxes and grid cells of the screen in front whose text is wider than the room they have.
+QStringList clipped(const QWidget& screen) {
+  constexpr int kMargins = 8;  // frame and inner margin, both sides
+  QStringList found;
+  for (const QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+    if (!box->isVisible()) continue;
+    if (box->fontMetrics().horizontalAdvance(box->text()) + kMargins > box->width())
+      found << box->accessibleName() + "=" + box->text();
+  }
+  for (const QTableView* grid : screen.findChildren<QTableView*>()) {
+    if (!grid->isVisible()) continue;
+    const QAbstractItemModel& model = *grid->model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+      if (grid->isColumnHidden(column)) continue;
+      for (int row = 0; row < std::min(model.rowCount(), 3); ++row) {
+        const QString text = model.data(model.index(row, column)).toString();
+        if (grid->fontMetrics().horizontalAdvance(text) + kMargins > grid->columnWidth(column))
+          found << model.headerData(column, Qt::Horizontal).toString() + "=" + text;
+      }
+    }
+  }
+  return found;
+}
 
 class Trade : public ScreenTest {
  protected:
@@ -265,6 +292,115 @@ TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
   expectWhole();
   open("d3客戶對帳單");
   expectWhole();
+}
+
+TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
+  const auto name = [](int characters) { return QString(characters - 1, u'長') + "尾"; };
+  const Decimal bill = 9'999'999'999'999.99_d;
+  const Decimal voucher = 999'999'999'999;
+  change("own", {}, {{"公司簡稱", name(8)}, {"公司名稱", name(30)}});
+  change("bank", {}, {{"戶名", name(20)}, {"存款帳號", "99999999999"}});
+  change("bankall1", field("分行代號") == "0010", {{"分行名稱", name(10)}});
+  change("cus", {}, {{"簡稱", name(8)}, {"統一編號", "12345678"}, {"電話1", "(02)2655-0100#123456"}});
+  change("cusdept", {}, {{"送貨地址", name(40)}});
+  change("sup", {}, {{"簡稱", name(5)}, {"公司全銜", name(30)}, {"付款帳號", "99999999999999"}});
+  change("pro", {}, {{"品名規格", name(20)}, {"單位", name(3)}});
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    addVoucher(*this, *side, "V1", side->isSales ? "C1" : "S1", Date::roc(115, 12, 1), 1);
+    // A supplier at the home bank too, to be paid by transfer.
+    if (!side->isSales) addVoucher(*this, *side, "V2", "S2", Date::roc(115, 12, 1), 1);
+    Assignments amounts = {
+        {"合計金額", voucher}, {"折讓金額", 999'999'999},    {"營業稅", voucher},
+        {side->due, voucher},  {side->advance, 999'999'999}, {side->open, voucher}};
+    if (side->isSales) amounts.insert(amounts.end(), {{"分支機構", "總公司"}, {"發票號碼", "AB12345678"}});
+    change(side->vouchers, {}, amounts);
+    change(side->voucherLines, {},
+           {{"品名規格", name(20)},
+            {"單位", name(3)},
+            {"數量", 99'999'999.99_d},
+            {"單價", side->isSales ? 99'999'999.99_d : 999'999'999.99_d},
+            {"小計", voucher}});
+    generate(db(), *side, 12);
+    Assignments sums;
+    for (const char* field : {"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})
+      sums.push_back({field, bill});
+    for (const Name& field : {side->cashSum, side->noteSum, side->bankSum, side->settledSum})
+      sums.push_back({field, bill});
+    change(side->bills, {}, sums);
+    for (const char* number : {"15120001", "15120002"}) {
+      if (side->isSales && number != QString("15120001")) continue;
+      add(side->billLines,
+          {{"帳單編號", number},
+           {"項次", "01"},
+           {side->lineDate, Date::roc(115, 12, 26)},
+           {"現金", side->isSales ? Decimal(999'999'999'999'999) : Decimal(9'999'999'999'999)},
+           {side->lineBankAmount, side->isSales ? Decimal(999'999'999'999'999) : Decimal(9'999'999'999'999)},
+           {"票面金額", bill},
+           {"票號", "AB1234567"},
+           {"票到期日", Date::roc(116, 12, 31)},
+           {side->lineNote, "000001"},
+           {"備註", name(20)}});
+    }
+  }
+  add("chki",
+      {{"序號", "000001"},
+       {"票據號碼", "AB1234567"},
+       {"票據金額", bill},
+       {"付票人類別", "客戶"},
+       {"付票人代號", "C1"},
+       {"付款人", name(15)},
+       {"收款內容", name(20)},
+       {"存款銀行", "01"},
+       {"付款行庫", "8880010"},
+       {"發票人帳號", "99999999999999"},
+       {"收票日期", Date::roc(115, 12, 26)}});
+  add("chko",
+      {{"序號", "000001"},
+       {"票據號碼", "AB1234567"},
+       {"票別", "支票"},
+       {"付款行庫", "01"},
+       {"票據金額", 99'999'999.99_d},
+       {"收票人類別", "廠商"},
+       {"收票人代號", "S1"},
+       {"收票人", name(30)},
+       {"付款內容", name(20)},
+       {"開票日期", Date::roc(115, 12, 26)}});
+  const auto look = [this](const QString& picture) {
+    ui.screenshot(picture);
+    EXPECT_EQ(clipped(*ui.front()), QStringList()) << picture.toStdString();
+  };
+  for (const char* screen : {"d1銷貨單", "f1進貨單"}) {
+    open(screen);
+    look(ui.title() + "-最長");
+    ui.page("瀏覽");
+    look(ui.title() + "-瀏覽-最長");
+    ui.closeAll();
+  }
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    open(side->isSales ? "d2應收帳單" : "f2應付帳單");
+    const QString screen = ui.title();
+    look(screen + "-最長");
+    ui.page(side->settling + "明細");
+    look(screen + "-" + side->settling + "明細-最長");
+    ui.clickCell(0, "");
+    look(ui.title() + "-最長");
+    ui.click("取消");
+    ui.page("瀏覽");
+    look(screen + "-瀏覽-最長");
+    ui.page("資料維護");
+    ui.alt('A');
+    ui.choose("承辦公司", "01");
+    look(ui.title() + "-最長");
+    ui.alt('C');
+    if (!side->isSales) {
+      for (const char* handOver : {"應付帳款匯款", "應付帳款轉帳"}) {
+        ui.click(handOver);
+        look(ui.title() + "-最長");
+        ui.alt('C');
+      }
+    }
+    ui.closeAll();
+  }
 }
 
 TEST_F(Trade, AReadOnlyRightCannotGenerateAddSettleOrHandOver) {

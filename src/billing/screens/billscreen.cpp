@@ -11,6 +11,8 @@
 namespace qorin::billing {
 namespace {
 
+constexpr int kRemarkBytes = 40;
+
 Item figure(const Name& field) { return shown(labelOf(field), field); }
 
 }  // namespace
@@ -93,7 +95,7 @@ Rows BillScreen::linesPage() {
 
 Grid* BillScreen::makeLines() {
   const auto amount = [this](const Name& field) {
-    return box(field.text(), field).width(14).onLeave([this] { recompute(); });
+    return box(field.text(), field).onLeave([this] { recompute(); });
   };
   GridColumns columns = {
       button(side_.isSales ? "收票" : "付票", [this] { settle(); }).writes(),
@@ -103,9 +105,10 @@ Grid* BillScreen::makeLines() {
       amount(side_.lineBankAmount),
       amount("現金"),
       box(side_.lineDate.text(), side_.lineDate),
-      box("備註", "備註").width(16)};
+      box("備註", "備註").width(kRemarkBytes)};
   if (!side_.isSales) columns.emplace_back("已轉帳匯款");
   auto* grid = new Grid(*this, database().table(side_.billLines), columns);
+  grid->spread();
   grid->editableWhen = [this] { return !isReadOnly(); };
   grid->onEdit = [this](const Row& before, Row& after) { writeLine(database(), side_, before, after); };
   grid->keys = {{Qt::Key_F3, [this] { addLine(); }}, {Qt::Key_F4, [this] { deleteLine(); }}};
@@ -124,9 +127,10 @@ GridColumns BillScreen::browseColumns() {
 }
 
 GridColumns BillScreen::browseLineColumns() const {
+  const Item remark = shown("備註", "備註").width(kRemarkBytes);
   if (side_.isSales)
-    return {"項次", "票號", "票面金額", "票到期日", "收票序號", "匯款", "現金", "收款日期", "備註"};
-  return {"票面金額", "票號", "票到期日", "轉帳匯款金額", "現金", "付款日期", "備註", "已轉帳匯款"};
+    return {"項次", "票號", "票面金額", "票到期日", "收票序號", "匯款", "現金", "收款日期", remark};
+  return {"票面金額", "票號", "票到期日", "轉帳匯款金額", "現金", "付款日期", remark, "已轉帳匯款"};
 }
 
 QString BillScreen::storedNumber() const { return draft().stored().value().text("帳單編號"); }

@@ -10,6 +10,8 @@
 namespace qorin::billing {
 namespace {
 
+constexpr int kAddressBytes = 80;
+
 baseform::Settings settingsOf(Context& context, const Side& side) {
   const bool numbers = cfg(context.station.database()).flag(side.autoNumberSetting);
   return {
@@ -52,9 +54,9 @@ Rows VoucherScreen::heading() {
       {number, date, company.editable(), companyName},
       {code.editable().onChange([this] { takeOnlyBranch(); }), name,
        related("統一編號:", "cus", partner, "統一編號"), related("電話:", "cus", partner, "電話1")},
-      {box("分支機構:", "分支機構").lookup(branch),
-       related("送貨地址:", "cusdept", {"客戶編號", "分支機構"}, "送貨地址")},
-      {box("發票號碼:", "發票號碼").inputMethod(false), taxKind},
+      {box("分支機構:", "分支機構").lookup(branch), box("發票號碼:", "發票號碼").inputMethod(false), taxKind},
+      // A row of its own, so that the longest address is seen whole.
+      {related("送貨地址:", "cusdept", {"客戶編號", "分支機構"}, "送貨地址").width(kAddressBytes)},
   };
 }
 
@@ -101,9 +103,11 @@ GridColumns VoucherScreen::browseColumns() {
   GridColumns columns = {
       side_.voucherNumber, side_.voucherDate, relatedColumn("承辦公司", "own", {"承辦公司"}, "公司簡稱"),
       relatedColumn(side_.partnerKind, side_.partners, {side_.partnerCode}, "簡稱")};
-  if (side_.isSales)
-    columns.insert(columns.end(),
-                   {relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址"), "發票號碼"});
+  if (side_.isSales) {
+    GridColumn address = relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址");
+    address.item = address.item.width(kAddressBytes);
+    columns.insert(columns.end(), {address, "發票號碼"});
+  }
   columns.insert(columns.end(), {"合計金額", "折讓金額", "營業稅", side_.due, side_.advance, side_.open});
   return columns;
 }
