@@ -50,7 +50,7 @@ class Trade : public ScreenTest {
 TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
   change("cfg", {}, {{"出貨單自動編號", true}});
   open("d1銷貨單");
-  ui.type("\n\n01\nc1\n\nAB12345678\n\np1\n10\n\n");
+  ui.type("\n\nc1\n01\n\nAB12345678\n\np1\n10\n\n");
   EXPECT_EQ(ui.text("出貨單號") + ui.text("分支機構"), "15120001總公司");
   EXPECT_EQ(totals("應收金額", "未收金額"), "1,010|51|1,061|1,061");
   ui.type("p2\n2\n\n\n");

@@ -50,13 +50,15 @@ Rows VoucherScreen::heading() {
   const Picker branch = help(*this, [this] {
     return PickList{"分支機構", branches(), {"分支機構", "送貨地址"}};
   });
+  // In the order of the purchase screen: the partner before the company.
   return {
-      {number, date, company.editable(), companyName},
+      {number, date},
       {code.editable().onChange([this] { takeOnlyBranch(); }), name,
        related("統一編號:", "cus", partner, "統一編號"), related("電話:", "cus", partner, "電話1")},
-      {box("分支機構:", "分支機構").lookup(branch), box("發票號碼:", "發票號碼").inputMethod(false), taxKind},
+      {company.editable(), companyName, box("分支機構:", "分支機構").lookup(branch)},
       // A row of its own, so that the longest address is seen whole.
       {related("送貨地址:", "cusdept", {"客戶編號", "分支機構"}, "送貨地址").width(kAddressBytes)},
+      {box("發票號碼:", "發票號碼").inputMethod(false), taxKind},
   };
 }
 
