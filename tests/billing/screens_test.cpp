@@ -276,22 +276,22 @@ TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
   change("out", {},
          {{"分支機構", "總公司"}, {"合計金額", largest}, {"應收金額", largest}, {"未收金額", largest}});
   generate(db(), sales(), 12);
+  const Decimal billed = 9'999'999'999'999.99_d;
+  change("billsal", {}, {{"本期金額", billed}, {"本期合計", billed}, {"本期結欠", billed}});
   open("d1銷貨單");
-  ui.screenshot("銷貨單-最長");
   ui.alt('P');
   ui.type("\n");
-  const auto expectWhole = [this] {
+  const auto expectWhole = [this](const char* amount) {
     ui.alt('P');
-    EXPECT_THAT(print(), Has("999,999,999,999"));
+    EXPECT_THAT(print(), Has(amount));
     ui.closeAll();
   };
-  expectWhole();
+  expectWhole("999,999,999,999");
   open("d2應收帳單");
-  ui.screenshot("應收帳單管理-最長");
   ui.alt('P');
-  expectWhole();
+  expectWhole("9,999,999,999,999.99");
   open("d3客戶對帳單");
-  expectWhole();
+  expectWhole("9,999,999,999,999.99");
 }
 
 TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {

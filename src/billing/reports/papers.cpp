@@ -43,13 +43,17 @@ Lines figures(const Row& row, const Names& fields) {
   return {gap(2), boxes(captions), boxes(amounts)};
 }
 
+/// The address on a line of its own, so that a long one never breaks the telephone or the tax number.
 Lines issuerLine(const Row& row) {
-  QStringList parts;
-  for (const auto& [caption, name] :
-       {std::pair{"地址: ", "公司地址"}, {"電話: ", "電話一"}, {"統一編號: ", "統一編號"}}) {
-    if (!row.isBlank(name)) parts << caption + row.text(name);
+  QStringList contacts;
+  for (const auto& [caption, name] : {std::pair{"電話: ", "電話一"}, {"統一編號: ", "統一編號"}}) {
+    if (!row.isBlank(name)) contacts << caption + row.text(name);
   }
-  return {gap(2), plain({text(parts.join("　　")).centred().size(9)})};
+  Lines lines = {gap(2)};
+  if (!row.isBlank("公司地址"))
+    lines.push_back(plain({text("地址: " + row.text("公司地址")).centred().size(9)}));
+  if (!contacts.isEmpty()) lines.push_back(plain({text(contacts.join("　　")).centred().size(9)}));
+  return lines;
 }
 
 Lines voucherHead(const Scope& voucher) {
