@@ -281,17 +281,18 @@ TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
   open("d1銷貨單");
   ui.alt('P');
   ui.type("\n");
-  const auto expectWhole = [this](const char* amount) {
+  // Papers that leave the office end with the issuer's particulars, unbroken.
+  const auto expectWhole = [this](const char* amount, const char* issuer = "") {
     ui.alt('P');
-    EXPECT_THAT(print(), Has(amount));
+    EXPECT_THAT(print(), AllOf(Has(amount), Has(issuer)));
     ui.closeAll();
   };
-  expectWhole("999,999,999,999");
+  expectWhole("999,999,999,999", "統一編號: 04595257");
   open("d2應收帳單");
   ui.alt('P');
   expectWhole("9,999,999,999,999.99");
   open("d3客戶對帳單");
-  expectWhole("9,999,999,999,999.99");
+  expectWhole("9,999,999,999,999.99", "統一編號: 04595257");
 }
 
 TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
