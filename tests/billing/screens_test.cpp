@@ -182,6 +182,7 @@ TEST_F(Trade, AReceivedNoteSettlesALine) {
   ui.type("ab0000001\n1160115\n\n01\n2000.5\n8819999\n");
   EXPECT_EQ(ui.yes(), "無此分行資料資料,是否新增!");
   EXPECT_EQ(ui.title(), "國內銀行資料");
+  ui.screenshot("帳單收票-國內銀行資料");
   ui.alt('X');
   ui.click("確定");
   EXPECT_EQ(ui.ok(), "發票人帳號不可空白");
@@ -209,6 +210,7 @@ TEST_F(Trade, ACheckItsBookAndItsLineAreWrittenTogetherOrNotAtAll) {
   openLines(purchases(), "S1");
   ui.key(Qt::Key_F3);
   ui.clickCell(0, "");
+  ui.screenshot("可用支票");
   ui.key(Qt::Key_Escape);
   EXPECT_EQ(ui.title(), "應付帳單管理");
   ui.clickCell(0, "");
