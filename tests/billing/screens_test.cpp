@@ -145,6 +145,29 @@ TEST_F(Trade, GenerationAsksBeforeItOverwrites) {
   EXPECT_THAT(print(), Has("15120001 C1 大昌 0.00 5,000.00"));
 }
 
+TEST_F(Trade, TheBillTwinsDifferWhereTheyShould) {
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    addVoucher(*this, *side, "V1", side->isSales ? "C1" : "S1", Date::roc(115, 12, 1), 5000);
+    addVoucher(*this, *side, "V2", side->isSales ? "C2" : "S2", Date::roc(115, 12, 1), 5000);
+    generate(db(), *side, 12);
+    change(side->bills, {}, {{"已轉下期", true}});
+    open(side->isSales ? "d2應收帳單" : "f2應付帳單");
+    EXPECT_EQ(ui.text("帳單編號"), side->isSales ? "15120001" : "15120002");
+    ui.fill("本期折讓", "500");
+    ui.alt('A');
+    ui.alt('C');
+    EXPECT_EQ(ui.text("本期結欠"), side->isSales ? "5,000.00" : "4,500.00")
+        << side->bills.text().toStdString();
+    ui.fill("本期折讓", "300");
+    ui.alt('S');
+    if (side->isSales) {
+      EXPECT_EQ(ui.ok(), "此筆資料已轉下期.");
+    }
+    EXPECT_EQ(stored(side->bills, {"本期折讓"}), (QStringList{"0.00", side->isSales ? "0.00" : "300.00"}));
+    ui.closeAll();
+  }
+}
+
 TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
   openLines(sales(), "C1");
   ui.key(Qt::Key_F4);
