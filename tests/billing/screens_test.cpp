@@ -61,6 +61,11 @@ TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
   ui.click("零稅率");
   EXPECT_EQ(totals("應收金額", "未收金額"), "1,051|0|951|751");
   ui.click("應稅");
+  ui.click("分支機構");
+  ui.key(Qt::Key_F1);
+  EXPECT_EQ(ui.title() + ui.rows().join(','), "分支機構總公司|台中市西屯區工業一路 8 號");
+  ui.screenshot("銷貨單-分支機構");
+  ui.key(Qt::Key_Escape);
   ui.screenshot("銷貨單");
   ui.alt('S');
   ui.page("瀏覽");
