@@ -144,6 +144,7 @@ class HandOver : public Bills {
     for (const char* bill : {"15080001", "15080002", "15080003"})
       pay(bill, "轉帳匯款金額", 2'500'000, purchases());
     pay("15080001", "現金", 5, purchases());
+    pay("15080001", "轉帳匯款金額", -100, purchases());
   }
 };
 

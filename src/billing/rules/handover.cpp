@@ -28,7 +28,10 @@ class Payments {
   std::optional<Row> of(const Row& line) {
     const Row& bill = bills_({line["帳單編號"]});
     const Row& supplier = suppliers_({bill["廠商編號"]});
-    if (bill.id() == 0 || supplier.isBlank("付款行庫") || line.isBlank("轉帳匯款金額")) return std::nullopt;
+    // The bank pays out only positive amounts; a negative one would be marked handed over for good
+    // and then refused when it is sent.
+    if (bill.id() == 0 || supplier.isBlank("付款行庫") || line.number("轉帳匯款金額") <= 0)
+      return std::nullopt;
     if (schema::isHomeBranch(supplier.text("付款行庫")) != (route_ == Route::Transfer)) return std::nullopt;
     Row payment(structure(),
                 {{"帳單編號", line["帳單編號"]}, {"項次", line["項次"]}, {"統一編號", supplier["統一編號"]}});
@@ -70,9 +73,7 @@ RowSet waitingLines(Database& database, Route route) {
   Payments payments(database, route);
   RowSet waiting(payments.structure());
   for (const Row& line :
-       database.from("billpay1")
-           .where(field("轉帳匯款金額").isSet() && field("已轉帳匯款").isBlank())
-           .all()) {
+       database.from("billpay1").where(field("轉帳匯款金額") > 0 && field("已轉帳匯款").isBlank()).all()) {
     if (const auto payment = payments.of(line)) waiting.append(*payment);
   }
   return waiting;
