@@ -323,6 +323,18 @@ TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
   expectWhole("9,999,999,999,999.99");
   open("d3客戶對帳單");
   expectWhole("9,999,999,999,999.99", "統一編號: 04595257");
+
+  change("sup", {}, {{"簡稱", name(5)}, {"公司全銜", name(30)}, {"寄帳單地址", name(40)}});
+  addVoucher(*this, purchases(), "V1", "S1", Date::roc(115, 12, 1), 99'999'999);
+  change("txi1", {}, {{"品名規格", name(20)}, {"數量", 99'999'999}, {"小計", largest}});
+  change("txi", {}, {{"合計金額", largest}, {"應付金額", largest}, {"未付金額", largest}});
+  generate(db(), purchases(), 12);
+  change("billpay", {}, {{"本期金額", billed}, {"本期合計", billed}, {"本期結欠", billed}});
+  open("f2應付帳單");
+  ui.alt('P');
+  expectWhole("9,999,999,999,999.99");
+  open("f3廠商對帳單");
+  expectWhole("9,999,999,999,999.99", "統一編號: 04595257");
 }
 
 TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
