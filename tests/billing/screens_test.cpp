@@ -370,14 +370,16 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     for (const Name& field : {side->cashSum, side->noteSum, side->bankSum, side->settledSum})
       sums.push_back({field, bill});
     change(side->bills, {}, sums);
-    for (const char* number : {"15120001", "15120002"}) {
-      if (side->isSales && number != QString("15120001")) continue;
+    // The widest amounts a line takes: 15 digits on the receivable side, 13 on the payable one.
+    const Decimal paid = side->isSales ? Decimal(999'999'999'999'999) : Decimal(9'999'999'999'999);
+    for (const QString& number :
+         side->isSales ? QStringList{"15120001"} : QStringList{"15120001", "15120002"}) {
       add(side->billLines,
           {{"帳單編號", number},
            {"項次", "01"},
            {side->lineDate, Date::roc(115, 12, 26)},
-           {"現金", side->isSales ? Decimal(999'999'999'999'999) : Decimal(9'999'999'999'999)},
-           {side->lineBankAmount, side->isSales ? Decimal(999'999'999'999'999) : Decimal(9'999'999'999'999)},
+           {"現金", paid},
+           {side->lineBankAmount, paid},
            {"票面金額", bill},
            {"票號", "AB1234567"},
            {"票到期日", Date::roc(116, 12, 31)},
