@@ -152,23 +152,34 @@ TEST_F(Trade, GenerationAsksBeforeItOverwrites) {
 
 TEST_F(Trade, TheBillTwinsDifferWhereTheyShould) {
   for (const billing::Side* side : {&sales(), &purchases()}) {
+    const QString shown = side->isSales ? "V1" : "V2";
     addVoucher(*this, *side, "V1", side->isSales ? "C1" : "S1", Date::roc(115, 12, 1), 5000);
     addVoucher(*this, *side, "V2", side->isSales ? "C2" : "S2", Date::roc(115, 12, 1), 5000);
     generate(db(), *side, 12);
     change(side->bills, {}, {{"已轉下期", true}});
     open(side->isSales ? "d2應收帳單" : "f2應付帳單");
     EXPECT_EQ(ui.text("帳單編號"), side->isSales ? "15120001" : "15120002");
-    ui.fill("本期折讓", "500");
-    ui.alt('A');
-    ui.alt('C');
-    EXPECT_EQ(ui.text("本期結欠"), side->isSales ? "5,000.00" : "4,500.00")
-        << side->bills.text().toStdString();
     ui.fill("本期折讓", "300");
     ui.alt('S');
     if (side->isSales) {
       EXPECT_EQ(ui.ok(), "此筆資料已轉下期.");
     }
     EXPECT_EQ(stored(side->bills, {"本期折讓"}), (QStringList{"0.00", side->isSales ? "0.00" : "300.00"}));
+
+    // The generation refills the bill on view while a discount waits on it.
+    ui.fill("本期折讓", "500");
+    change(side->vouchers, field(side->voucherNumber) == shown, {{side->open, 6000}});
+    ui.alt('A');
+    ui.alt('Y');
+    ui.yes();
+    ui.yes();
+    EXPECT_EQ(ui.text("本期結欠"), side->isSales ? "6,000.00" : "5,500.00")
+        << side->bills.text().toStdString();
+    ui.alt('S');
+    const QStringList expected =
+        side->isSales ? QStringList{"0.00|6,000.00", "0.00|5,000.00"}
+                      : QStringList{"0.00|5,000.00", "500.00|5,500.00"};
+    EXPECT_EQ(stored(side->bills, {"本期折讓", "本期結欠"}), expected);
     ui.closeAll();
   }
 }

@@ -57,15 +57,21 @@ void prepareBill(Database& database, const Side& side, const Row& asRead, Row& e
   sumLines(database, side, edited);
 }
 
-Row recomputeBill(Database& database, const Side& side, const Row& asRead, const Row& edited) {
-  Transaction transaction(database);
-  const Row stored = storedBill(database, side, asRead.text("帳單編號"));
+Row withEdits(const Side& side, const Row& asRead, const Row& edited, const Row& stored) {
   Row bill = stored;
   for (const Name name : {"帳單編號", "承辦公司", "本期折讓"}) {
     if (edited[name] == asRead[name]) continue;
     if (stored[name] != asRead[name]) throw Conflict();
     bill.set(name, edited[name]);
   }
+  computeBalance(side, bill);
+  return bill;
+}
+
+Row recomputeBill(Database& database, const Side& side, const Row& asRead, const Row& edited) {
+  Transaction transaction(database);
+  const Row stored = storedBill(database, side, asRead.text("帳單編號"));
+  Row bill = withEdits(side, asRead, edited, stored);
   prepareBill(database, side, stored, bill);
   database.update(stored, bill);
   transaction.commit();

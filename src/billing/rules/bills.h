@@ -13,6 +13,9 @@ void computeBalance(const Side& side, Row& bill);
 /// Readies an edited bill to be written, in the caller's transaction: its lines follow a changed
 /// number, and its sums follow its lines.
 void prepareBill(Database& database, const Side& side, const Row& asRead, Row& edited);
+/// What the user changed on a bill as read, put on the bill as it is stored now. Refused when someone
+/// else changed the same field meanwhile.
+Row withEdits(const Side& side, const Row& asRead, const Row& edited, const Row& stored);
 /// Writes what the user changed on a bill, with fresh sums, over the bill as it is stored now.
 Row recomputeBill(Database& database, const Side& side, const Row& asRead, const Row& edited);
 

@@ -177,8 +177,15 @@ void BillScreen::settle() {
 
 void BillScreen::generate() {
   if (side_.isSales) revert();
+  const std::optional<Row> asRead = draft().stored();
+  const Row edited = row();
+  const bool waiting = keypressed();
   GenerationDialog(context(), side_).exec();
-  if (!keypressed()) revert();
+  revert();
+  // What was typed on a payable bill stays waiting, over the bill as the generation left it.
+  if (!waiting || !asRead || !hasRow() || draft().stored()->id() != asRead->id()) return;
+  row() = withEdits(side_, *asRead, edited, *draft().stored());
+  refresh();
 }
 
 bool BillScreen::beforesave() {
