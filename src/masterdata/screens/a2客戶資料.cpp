@@ -36,7 +36,7 @@ Rows a2客戶資料::customerPage() {
           {phoneBox("傳真機:", "傳真"), box("聯絡人:", "連絡人"), box("負責人:", "負責人")},
           {closingDayBox()},
           {box("公司全銜:", "公司全銜")},
-          {box("公司地址:", "公司地址").onLeave([this] { addHeadOffice(); })},
+          {addressBox("公司地址:", "公司地址").onLeave([this] { addHeadOffice(); })},
           {combo("付款方式:", "付款方式").offering(QStringList{"付票", "匯款", "現金"}),
            combo("發票聯式:", "發票聯式").offering(QStringList{"二聯", "三聯"})},
       } +

@@ -16,8 +16,8 @@ a4公司資料::a4公司資料(Context& context)
            box("簡稱:", "公司簡稱").onLeave(shortNameRule(row(), "公司簡稱", "公司名稱")),
            box("統一編號:", "統一編號").inputMethod(false).onLeave(idNumberRule(row(), "統一編號"))},
           {box("公司名稱:", "公司名稱")},
-          {box("英文名稱:", "英文名稱").inputMethod(false)},
-          {box("公司地址:", "公司地址")},
+          {addressBox("英文名稱:", "英文名稱").inputMethod(false)},
+          {addressBox("公司地址:", "公司地址")},
           {phoneBox("電話1:", "電話一"), phoneBox("電話2:", "電話二"), phoneBox("電話3:", "電話三")},
           {phoneBox("傳真機:", "傳真機"), box("負責人:", "負責人")},
           {box("存款銀行編號:", "付票銀行編號").lookup(bank(*this)).onLeave([this] {

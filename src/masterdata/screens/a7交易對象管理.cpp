@@ -26,7 +26,7 @@ a7交易對象管理::a7交易對象管理(Context& context)
       {box("代號", "代號").writes(), box("名稱", "名稱").writes()},
       {branchBox().onLeave(knownBranchRule(*this, vars(), "行庫代號")), branchNameBox()},
       {accountBox(), idBox()},
-      {box("郵遞區號", "郵遞區號").inputMethod(false).writes(), box("連絡地址", "連絡地址").writes()},
+      {box("郵遞區號", "郵遞區號").inputMethod(false).writes(), addressBox("連絡地址", "連絡地址").writes()},
   });
   buttons(
       {button("加入(&A)", [this] { add(); }).writes(), button("更新(&U)", [this] { updateShown(); }).writes(),
