@@ -151,6 +151,24 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   open("a7交易對象管理");
   ui.screenshot("交易對象管理-最長");
   EXPECT_EQ(clipped(), QStringList());
+  ui.click("行庫代號");
+  ui.key(Qt::Key_F1);
+  ui.type("9999999");
+  ui.screenshot("全國銀行挑選-最長");
+  ui.closeAll();
+
+  open("s5更改交易對象代號");
+  ui.choose("交易對象類別", "客戶");
+  ui.fill("原交易對象代號", "MW0009");
+  ui.screenshot("更改交易對象代號-最長");
+  EXPECT_EQ(clipped(), QStringList());
+  ui.click("原交易對象代號");
+  ui.key(Qt::Key_F1);
+  ui.screenshot("交易對象挑選-最長");
+  ui.alt('N');
+  ui.type("MW0008\t" + name(30) + "\t9999999\t99999999999999\tA123456789");
+  ui.screenshot("交易對象新增-最長");
+  EXPECT_EQ(clipped(), QStringList());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void loadbank::offer(Context& context) {
 loadbank::loadbank(Context& context)
     : Form(context, {.caption = "載入最新銀行資料", .variables = {C("txtfile", 1024)}}) {
   vars().set("txtfile", "bif.txt");
-  content({{box("載入文字檔名稱", "txtfile").width(40), button("瀏覽", [this] { browse(); })}});
+  content({{box("載入文字檔名稱", "txtfile").width(64), button("瀏覽", [this] { browse(); })}});
   buttons({button("開始(&S)", [this] { load(); }).writes(), cancelButton()});
 }
 

@@ -2,6 +2,7 @@
 
 #include "masterdata/rules/partners.h"
 #include "masterdata/screens/交易對象新增.h"
+#include "schema/schema.h"
 #include "shell/dialogs/getlist.h"
 
 namespace qorin::masterdata {
@@ -9,7 +10,8 @@ namespace qorin::masterdata {
 交易對象挑選::交易對象挑選(Context& context, QString kind, QString code, int right)
     : TwoListPicker(
           context, {.caption = "交易對象挑選", .使用權限系統編碼 = right, .variables = {C("searchname", 60)}},
-          "partner", {"交易對象"}, "ctrl", {"代號", shown("名稱", "名稱").width(40)}),
+          "partner", {"交易對象"}, "ctrl",
+          {"代號", shown("名稱", "名稱").width(schema::fieldOf("ctrl", "名稱").width)}),
       kind_(std::move(kind)),
       code_(std::move(code)) {
   groups().onRowChange = [this] { members().seek(field("交易對象") == currentKind()); };
