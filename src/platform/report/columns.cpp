@@ -38,7 +38,7 @@ ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Types
 Cell ColumnLayout::cell(const Column& column, const Row& row) const {
   Cell result = column.text ? text(column.text(row)) : value(row, column.field);
   if (column.align) result.align = *column.align;
-  if (result.align == Qt::AlignRight) result.wraps = false;
+  if (result.align == Qt::AlignRight || column.isUnbroken) result.wraps = false;
   return result;
 }
 

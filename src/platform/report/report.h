@@ -73,12 +73,15 @@ struct Column {
   /// Summed in the group and grand totals.
   Column total() const;
   Column aligned(Qt::Alignment alignment) const;
+  /// Each line of the cell stays on one line, as a telephone number should.
+  Column unbroken() const;
 
   QString heading;
   Name field;
   std::function<QString(const Row&)> text;
   std::optional<Qt::Alignment> align;
   bool isTotalled = false;
+  bool isUnbroken = false;
 };
 
 /// Consecutive rows that agree in the fields `by`. The result set comes sorted.

@@ -63,7 +63,7 @@ qreal Typesetter::width(QStringView text, bool bold) const {
 }
 
 QStringList Typesetter::wrapped(const Cell& cell, qreal cellWidth) const {
-  if (!cell.wraps) return {cell.text};
+  if (!cell.wraps) return cell.text.split(u'\n');
   const qreal room = cellWidth / pointsOf(cell) - 2 * kPadding + kSlack;
   QStringList lines;
   for (QString rest : QString(cell.text).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n')) {
@@ -126,8 +126,10 @@ void Typesetter::paintText(QPainter& painter, const Cell& cell, const QRectF& ar
   const QStringList lines = wrapped(cell, area.width());
   const qreal padding = kPadding * pointsOf(cell);
   const qreal room = std::max<qreal>(area.width() - 2 * padding, 1);
-  const qreal size =
-      cell.wraps ? pointsOf(cell) : std::min(pointsOf(cell), room / width(cell.text, cell.isBold));
+  qreal widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, width(line, cell.isBold));
+  // A line that may not wrap is made smaller until it fits.
+  const qreal size = cell.wraps ? pointsOf(cell) : std::min(pointsOf(cell), room / widest);
   const qreal spare = area.height() - qreal(lines.size()) * kLeading * size;
   qreal top = area.top() + (cell.align & Qt::AlignTop ? padding : spare / 2);
   painter.setFont(fonts_[cell.isBold]);
