@@ -117,8 +117,8 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   const QString amount = "9,999,999,999,999,999.99";
   for (const auto& [screen, names, whole] : {
            std::tuple{"a1公司銀行帳號", 2, QStringList{"99999999999", english(60).right(4)}},
-           {"a3廠商資料", 7, {"99999999999999", "9999-99999999"}},
-           {"a4公司資料", 4, {"A123456789", english(80).right(4), "9999-99999999"}},
+           {"a3廠商資料", 7, {"99999999999999", phone()}},
+           {"a4公司資料", 4, {"A123456789", english(80).right(4), phone()}},
            {"a5貨品資料", 2, {amount + " " + amount}},
            {"國內銀行資料", 3, {"2222-333333"}},
        }) {
@@ -142,10 +142,10 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   ui.screenshot("客戶資料-瀏覽-最長");
   ui.alt('P');
   ui.alt('P');
-  expectWhole("cusrpt1", 6, {"99999999999999", "9999-99999999"});
+  expectWhole("cusrpt1", 6, {"99999999999999", phone()});
   ui.click("電話簿");
   ui.alt('P');
-  expectWhole("cusrpt2", 3, {"9999-99999999"});
+  expectWhole("cusrpt2", 3, {phone()});
   ui.closeAll();
 
   open("a7交易對象管理");

@@ -17,6 +17,11 @@ report::Column stacked(const QString& heading, const Names& fields) {
           }};
 }
 
+/// Telephones, one under the other, each on one line.
+report::Column phones(const QString& heading, const Names& fields) {
+  return stacked(heading, fields).unbroken();
+}
+
 report::Column closingDay() { return stacked("結帳日", {"結帳日期"}).aligned(Qt::AlignHCenter); }
 
 report::Report wideList(const QString& name, const QString& title, std::vector<report::Column> columns) {
@@ -60,8 +65,8 @@ report::Report ownrpt() {
        stacked("公司名稱 / 地址", {"公司名稱", "英文名稱", "公司地址"}),
        "統一編號",
        "負責人",
-       stacked("電話", {"電話一", "電話二", "電話三"}),
-       "傳真機",
+       phones("電話", {"電話一", "電話二", "電話三"}),
+       phones("傳真機", {"傳真機"}),
        stacked("存款銀行 / 帳號", {"行庫代號", "分行名稱", "存款帳號"}),
        {"稽徵機關", "所得稅稽徵機關"},
        {"媒體代號", "所得稅媒體代號"}});
@@ -81,8 +86,8 @@ report::Report cusrpt1() {
        stacked("統一編號 / 聯式", {"統一編號", "發票聯式"}),
        "負責人",
        {"聯絡人", "連絡人"},
-       stacked("電話", {"電話1", "電話2", "電話3"}),
-       "傳真",
+       phones("電話", {"電話1", "電話2", "電話3"}),
+       phones("傳真", {"傳真"}),
        closingDay(),
        "付款方式",
        stacked("付款行庫 / 帳號", {"付款行庫", "分行名稱", "付款帳號"})});
@@ -123,7 +128,7 @@ report::Report suprpt() {
       "sup", "廠商資料一覽表",
       {"廠商編號", "簡稱", stacked("公司全銜 / 地址", {"公司全銜", "公司地址"}),
        stacked("寄帳單地址", {"郵遞區號", "寄帳單地址"}), "統一編號", "負責人", "聯絡人",
-       stacked("電話", {"電話1", "電話2"}), "傳真", closingDay(), "付款方式",
+       phones("電話", {"電話1", "電話2"}), phones("傳真", {"傳真"}), closingDay(), "付款方式",
        stacked("付款行庫 / 帳號", {"付款行庫", "分行名稱", "付款帳號"})});
 }
 
