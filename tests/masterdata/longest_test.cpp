@@ -1,4 +1,6 @@
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "support/driver.h"
 
@@ -90,6 +92,23 @@ class Longest : public ScreenTest {
     return boxes;
   }
 
+  /// The cells of the lists on view whose text does not fit.
+  QStringList clippedCells() const {
+    QStringList cells;
+    for (const QTableView* list : ui.front()->findChildren<QTableView*>()) {
+      const QAbstractItemModel& model = *list->model();
+      for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+          const QString text = model.index(row, column).data().toString();
+          constexpr int kMargins = 8;
+          if (list->fontMetrics().horizontalAdvance(text) + kMargins > list->columnWidth(column))
+            cells << text;
+        }
+      }
+    }
+    return cells;
+  }
+
   /// So many characters, the last one telling whether it was cut.
   static QString name(int characters) { return QString(characters - 1, u'髒') + "尾"; }
   /// Capitals, with a blank between words of five.
@@ -155,6 +174,7 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   ui.key(Qt::Key_F1);
   ui.type("9999999");
   ui.screenshot("全國銀行挑選-最長");
+  EXPECT_EQ(clippedCells(), QStringList());
   ui.closeAll();
 
   open("s5更改交易對象代號");
@@ -165,6 +185,7 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   ui.click("原交易對象代號");
   ui.key(Qt::Key_F1);
   ui.screenshot("交易對象挑選-最長");
+  EXPECT_EQ(clippedCells(), QStringList());
   ui.alt('N');
   ui.type("MW0008\t" + name(30) + "\t9999999\t99999999999999\tA123456789");
   ui.screenshot("交易對象新增-最長");
