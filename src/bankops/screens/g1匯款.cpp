@@ -37,9 +37,9 @@ g1匯款::g1匯款(Context& context)
           {button("轉入磁片", [this] { openMedia(); }).writes().noTab(),
            button("產生固定匯款資料", [this] { generate(); }).writes().noTab()},
       });
-  browsePage(
-      "瀏覽", {"匯款編號", "匯款日期", masterdata::branchNameColumn(*this, "收款行庫", "付款行庫"),
-               "匯款金額", "手續費", "郵電費", "收款人帳號", "收款人戶名", "申請人", "備註", "已存入磁片"});
+  browsePage("瀏覽", {"匯款編號", "匯款日期", masterdata::branchNameColumn(*this, "收款行庫", "付款行庫"),
+                      "匯款金額", "手續費", "郵電費", "收款人帳號", whole("rmts", "收款人戶名"),
+                      whole("rmts", "申請人"), whole("rmts", "備註"), "已存入磁片"});
   onPrint([this] { g1匯款印表(this->context()).exec(); });
 }
 

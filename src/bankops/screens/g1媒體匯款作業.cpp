@@ -4,6 +4,7 @@
 #include "bankops/rules/payments.h"
 #include "bankops/rules/remittancemedia.h"
 #include "bankops/rules/remittances.h"
+#include "bankops/screens/paymentform.h"
 #include "shell/dialogs/getlist.h"
 
 namespace qorin::bankops {
@@ -22,19 +23,18 @@ g1媒體匯款作業::g1媒體匯款作業(Context& context)
                          total("總郵電費"), total("筆數"), total("總金額")},
            .nothingTicked = "未選取任何資料匯款,請重新選取"}) {
   vars().set("匯款日期", today());
-  const auto narrow = [](const char* name, int bytes) { return shown(name, name).width(bytes); };
   pickGrid(
       "rmtspick", "挑選",
       {"匯款編號",
        {"收款行庫", "付款行庫"},
-       narrow("匯款金額", 13),
-       narrow("手續費", 6),
-       narrow("郵電費", 6),
+       "匯款金額",
+       "手續費",
+       "郵電費",
        "收款人類別",
        "收款人帳號",
-       narrow("收款人戶名", 20),
-       narrow("申請人", 20),
-       narrow("備註", 20)},
+       whole("rmtspick", "收款人戶名"),
+       whole("rmtspick", "申請人"),
+       whole("rmtspick", "備註")},
       [this] { sumamt(); });
   picks().spread();
   content({
@@ -67,7 +67,7 @@ Item g1媒體匯款作業::companyBlock() {
       "公司資料",
       {
           {code.enabledWhen([this] { return !isWritten(); })},
-          {relativefield("名稱:", "own", key, "公司名稱").width(40)},
+          {relativefield("名稱:", "own", key, "公司名稱")},
           {relativefield("統一編號:", "own", key, "統一編號"),
            relativefield("電    話:", "own", key, "電話一")},
       });

@@ -31,15 +31,15 @@ g2匯款設定::g2匯款設定(Context& context)
       "瀏覽",
       {"收款人帳號",
        "收款人類別",
-       "收款人戶名",
+       whole("rmtset", "收款人戶名"),
        {"收款行庫", "付款行庫"},
        masterdata::branchNameColumn(*this, "分行名稱", "付款行庫"),
        "匯款金額",
        "手續費",
        "郵電費",
        "總金額",
-       "申請人",
-       "備註"});
+       whole("rmtset", "申請人"),
+       whole("rmtset", "備註")});
   onPrint([this] { fnprint(rmtrpt(), rmtrptRows(database())); });
 }
 

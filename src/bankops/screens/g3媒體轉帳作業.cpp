@@ -2,6 +2,7 @@
 
 #include "bankops/reports/transferlists.h"
 #include "bankops/rules/transfers.h"
+#include "bankops/screens/paymentform.h"
 #include "masterdata/rules/directory.h"
 #include "masterdata/screens/lookups.h"
 
@@ -19,8 +20,8 @@ g3媒體轉帳作業::g3媒體轉帳作業(Context& context, const QString& memo
   vars().set({{"轉帳日期", today()}, {"預定扣帳日", today()}, {"摘要", memo}, {"列印約定轉帳日", true}});
   const Test picking = [this] { return !isWritten(); };
   pickGrid("mediapk", "挑選",
-           {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", shown("戶名", "轉帳戶名").width(30),
-            shown("交易金額", "交易金額").width(14), "統一編號", "預定扣帳日"},
+           {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", whole("mediapk", "轉帳戶名", "戶名"),
+            "交易金額", "統一編號", "預定扣帳日"},
            [this] { totals_ = totalsOf(picks().ticked()); });
   picks().spread();
   content({

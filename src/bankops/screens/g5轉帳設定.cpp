@@ -15,7 +15,8 @@ g5轉帳設定::g5轉帳設定(Context& context)
       {shown("轉帳帳號:", "轉帳帳號").mask(kAccountMask), shown("統一編號:  身份證號:", "統一編號")},
   };
   editPage("資料維護", holder + entryRows());
-  browsePage("瀏覽", {"轉帳人類別", "轉帳人代號", "轉帳戶名", "轉帳帳號", "統一編號", "交易金額", "摘要"});
+  browsePage("瀏覽", {"轉帳人類別", "轉帳人代號", whole("mediaset", "轉帳戶名"), "轉帳帳號", "統一編號",
+                      "交易金額", "摘要"});
   onPrint([this] { fnprint(medsetp(), medsetpRows(database(), osystem())); });
 }
 

@@ -3,6 +3,7 @@
 #include "bankops/rules/payments.h"
 #include "bankops/rules/returnfiles.h"
 #include "masterdata/rules/directory.h"
+#include "schema/schema.h"
 #include "shell/dialogs/writedisk.h"
 
 namespace qorin::bankops {
@@ -32,19 +33,18 @@ GridColumns g6銷帳::statementColumns() {
   const auto branchName = [=, this](const Row& line) {
     return Value(masterdata::branchName(database(), ofAccount("行庫代號")(line).text()));
   };
-  const auto amount = [](const char* name) { return shown(name, name).width(13); };
   return {
       "交易序號",
       "交易代號",
       "行庫編號",
       {"行庫代號", ofAccount("行庫代號"), 7},
-      {"行庫名稱", branchName, 14},
+      {"行庫名稱", branchName, schema::fieldOf("bankall1", "分行名稱").width},
       {"存款帳號", ofAccount("存款帳號"), 11},
       "交易日期",
       shown("交易時間", "交易時間").mask("99:99:99"),
-      amount("存入"),
-      amount("支出"),
-      amount("餘額"),
+      "存入",
+      "支出",
+      "餘額",
       "票據號碼",
       "摘要",
       "交易狀態",

@@ -83,6 +83,10 @@ void PaymentForm::newinit() {
   for (size_t i = 0; i < carried_.size(); ++i) row().set(party_.carried[i], carried_[i]);
 }
 
+GridColumn whole(const Name& table, const Name& field, const QString& heading) {
+  return shown(heading.isEmpty() ? field.text() : heading, field).width(schema::fieldOf(table, field).width);
+}
+
 Item kindsInUse(const QString& label, const Name& field, const Query& templates) {
   return combo(label, field).offering([templates, field] {
     Choices kinds;

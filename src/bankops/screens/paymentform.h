@@ -45,6 +45,9 @@ class PaymentForm : public baseform {
   Values carried_;
 };
 
+/// A column that shows all of a name or a remark, which a grid would otherwise cut short.
+GridColumn whole(const Name& table, const Name& field, const QString& heading = {});
+
 /// A list of the partner kinds that occur in that field of these templates.
 Item kindsInUse(const QString& label, const Name& field, const Query& templates);
 
