@@ -48,6 +48,17 @@ TEST_F(ReturnFiles, AStatementReplacesTheLastAndSettlesTheChecksItDebits) {
   EXPECT_EQ(stored("logfile", {"交易名稱", "交易代碼"}), QStringList{"票據銷帳|USRDK"});
 }
 
+TEST_F(ReturnFiles, AStatementCheckIsMatchedByItsNumberAndAccountNotByTheirJoin) {
+  addCheck("1", "AB1234501", "");
+  addCheck("2", "XY9999999");
+  put("usrdk.", {
+      "00150008887" "1151224" "090000" "000001" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "12345  " "",
+      "00150008887" "1151224" "090000" "000002" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "9999999" ""});
+  read();
+  ui.ok();
+  EXPECT_EQ(stored("chko", {"序號", "已兌現"}), (QStringList{"1|", "2|✓"}));
+}
+
 TEST_F(ReturnFiles, CollectionResultsSettleTheFirstNoteOfTheirNumberAndAmount) {
   addNote("000001", "CA0000001", "退票");
   addNote("000002", "CA0000002", "領回");

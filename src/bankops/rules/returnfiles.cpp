@@ -112,7 +112,8 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
 
 // The bank reports a check by its last seven characters, and its word counts whatever the amount.
 void cashDebitedChecks(Database& database) {
-  // No index serves the end of a number; the range spares most checks the dearer test.
+  // No index serves the end of a number; the range spares most checks the dearer test. The tab keeps
+  // a short number of one account from reading as the longer number of another.
   database.execute(R"(
       WITH paid AS (SELECT 票據號碼 AS number, 行庫編號 AS account FROM cnl
                     WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))
@@ -120,7 +121,8 @@ void cashDebitedChecks(Database& database) {
       WHERE 已兌現 = 0
         AND substr(票據號碼, -7) COLLATE BINARY BETWEEN (SELECT min(number COLLATE BINARY) FROM paid)
                                                    AND (SELECT max(number COLLATE BINARY) FROM paid)
-        AND (substr(票據號碼, -7) || 付款行庫) COLLATE BINARY IN (SELECT number || account FROM paid))");
+        AND (substr(票據號碼, -7) || char(9) || 付款行庫) COLLATE BINARY
+            IN (SELECT number || char(9) || account FROM paid))");
 }
 
 RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
