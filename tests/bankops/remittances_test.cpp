@@ -300,5 +300,60 @@ TEST_F(Remittances, TemplatesHaveTheirOwnFeeTickAndOneRowForEachPayee) {
                              Has("9990001 大同ABC 00120543217 晴天 0.00")));
 }
 
+TEST_F(Remittances, TheLookupsAndChecksOfTheBoxesAnswerTheKeyboard) {
+  open("g1匯款");
+  ui.click("收款行庫");
+  ui.type("888");
+  ui.key(Qt::Key_F1);
+  EXPECT_EQ(ui.title() + ui.text("行庫代號"), "全國銀行挑選888");
+  ui.type("8880010\n");
+  EXPECT_EQ(ui.text("收款行庫") + ui.focused(), "8880010匯款金額");
+  ui.click("申請人");
+  ui.key(Qt::Key_F1);
+  EXPECT_EQ(ui.title() + ui.rows().join(u','), "公司資料01|晴天(股)公司");
+  ui.type("\n");
+  EXPECT_EQ(ui.text("申請人") + ui.focused(), "晴天(股)公司備註");
+  // A wrong number is cleared and kept to; a number of another length is only doubted.
+  const QStringList ids[] = {
+      {"04595258", "統一編號錯誤", "", "身份證號"},
+      {"A123456788", "身份證號錯誤", "", "身份證號"},
+      {"123", "統一編號或身份證號可能錯誤", "123", "匯款金額"}};
+  for (const QStringList& id : ids) {
+    ui.fill("身份證號", id[0]);
+    EXPECT_EQ(ui.ok(), id[1]);
+    EXPECT_EQ(ui.text("身份證號") + "|" + ui.focused(), id[2] + "|" + id[3]);
+  }
+}
+
+TEST_F(Remittances, TheDisketteNeedsAKnownCompanyAndItsListBeforeClosing) {
+  addRemittance("000001");
+  open("g1匯款");
+  ui.click("轉入磁片");
+  ui.fill("公司編號", "");
+  EXPECT_EQ(ui.ok(), "公司資料不可空白");
+  ui.fill("公司編號", "09");
+  EXPECT_EQ(ui.ok(), "無此公司資料. 若未建檔, 請按<取消>退出本作業, 至基本資料-公司資料建檔!");
+  EXPECT_EQ(ui.text("公司編號"), "09");
+  ui.click("公司編號");
+  ui.key(Qt::Key_F1);
+  EXPECT_EQ(ui.title() + ui.rows().join(u','), "公司基本資料01|晴天");
+  ui.type("\n");
+  EXPECT_EQ(ui.text("名稱"), "晴天(股)公司");
+  ui.alt('A');
+  ui.alt('Y');
+  writeDiskette();
+  ui.ok();
+  ui.alt('C');
+  EXPECT_EQ(ui.ok(), "已存入磁片之記錄,必須同時印表出來");
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("晴天(股)公司"));
+  ui.alt('C');
+  EXPECT_EQ(ui.no(), "請確認報表已印出?");
+  EXPECT_EQ(ui.title(), "媒體匯款作業");
+  ui.alt('C');
+  ui.yes();
+  EXPECT_TRUE(ui.isChecked("已存入磁片"));
+}
+
 }  // namespace
 }  // namespace qorin::test
