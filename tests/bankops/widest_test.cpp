@@ -76,6 +76,14 @@ TEST_F(Widest, RemittancesShowAndPrintTheirWidestFieldsWhole) {
        {"總金額", 100'000'199'999.97_d}});
   addRemittance("000002", unsent);
   addRemittance("000003", unsent);
+  Assignments tooLarge = widest;
+  tooLarge.insert(
+      tooLarge.end(),
+      {{"匯款金額", 9'999'999'999'799.99_d},
+       {"手續費", 99'999.99_d},
+       {"郵電費", 99'999.99_d},
+       {"總金額", 9'999'999'999'999.97_d}});
+  addRemittance("000004", tooLarge);
   add("rmtset",
       {{"收款人類別", "廠商"},
        {"收款人代號", "W1"},
@@ -106,6 +114,11 @@ TEST_F(Widest, RemittancesShowAndPrintTheirWidestFieldsWhole) {
   ui.alt('A');
   ui.screenshot("媒體匯款作業-最寬");
   EXPECT_EQ(clipped(*ui.front()), QStringList()) << "媒體匯款作業-最寬";
+  EXPECT_EQ(
+      texts({"匯款金額", "手續費", "筆數", "總金額"}), "10,199,999,999,800|300,000|3|10,200,000,599,800");
+  ui.alt('Y');
+  EXPECT_EQ(ui.errors(), QStringList{"000004付款金額超過媒體檔的位數"});
+  ui.clickCell(2, "挑選");
   EXPECT_EQ(texts({"匯款金額", "手續費", "筆數", "總金額"}), "200,000,000,000|200,000|2|200,000,400,000");
   ui.alt('Y');
   writeDiskette();
@@ -161,6 +174,9 @@ TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
   unsent.insert(unsent.end(), {{"交易金額", kLargestSent}});
   addTransfer("000002", unsent);
   addTransfer("000003", unsent);
+  Assignments tooLarge = widest;
+  tooLarge.insert(tooLarge.end(), {{"交易金額", kLargest}});
+  addTransfer("000004", tooLarge);
   add("mediaset",
       {{"轉帳人類別", "廠商"},
        {"轉帳人代號", "W1"},
@@ -187,6 +203,10 @@ TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
   ui.alt('A');
   ui.screenshot("媒體轉帳作業-最寬");
   EXPECT_EQ(clipped(*ui.front()), QStringList()) << "媒體轉帳作業-最寬";
+  EXPECT_EQ(ui.text("入帳總金額"), "10,199,999,999,999.97");
+  ui.alt('Y');
+  EXPECT_EQ(ui.errors(), QStringList{"000004. 付款金額超過媒體檔的位數"});
+  ui.clickCell(2, "挑選");
   EXPECT_EQ(ui.text("入帳總金額"), "199,999,999,999.98");
   ui.alt('Y');
   writeDiskette();
