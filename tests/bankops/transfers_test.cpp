@@ -255,6 +255,19 @@ TEST_F(Transfers, ListsSumByMemoAndBothAccounts) {
   ui.alt('P');  // Of the two buttons with this key, the one that has the focus.
   EXPECT_THAT(
       print(), AllOf(Has("00120543217 入帳 1,000.00"), Has("00150008887 入帳 2,000.00"), Not(Has("會費"))));
+  // A memo picked for the list changes no transfer, not even the one on screen.
+  ui.click("摘要");
+  ui.key(Qt::Key_F1);
+  EXPECT_EQ(ui.title(), "轉帳摘要");
+  ui.key(Qt::Key_Down);
+  ui.type("\n");
+  EXPECT_EQ(ui.text("摘要") + ui.focused(), "薪資日報表");
+  ui.alt('C');
+  EXPECT_EQ(texts({"摘要", "交易別"}), "應付帳款|入帳");
+  ui.alt('A');
+  EXPECT_FALSE(ui.hasMessage());
+  EXPECT_EQ(
+      stored("medias", {"摘要"}), (QStringList{"應付帳款", "應付帳款", "應付帳款", "會費", "應付帳款"}));
 }
 
 TEST_F(Transfers, MemoCodesAreWrittenAsTheyAreTypedAndEmptyOnesGoAtClosing) {
