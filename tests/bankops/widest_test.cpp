@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "bankoffice.h"
@@ -26,6 +27,28 @@ QStringList clipped(const QWidget& front) {
   return cut;
 }
 
+/// The amounts on the printed pages that are set lower than most, as a number squeezed into its cell is.
+QStringList squeezed(const QString& pdf) {
+  static const QRegularExpression kWord(
+      R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">(-?[0-9]{1,3}(,[0-9]{3})+(\.[0-9]{2})?)</word>)re");
+  QList<std::pair<QString, double>> amounts;
+  QMap<double, int> heights;
+  for (const auto& match : kWord.globalMatch(outputOf("pdftotext", {"-bbox", pdf, "-"}))) {
+    const double height = std::round((match.captured(2).toDouble() - match.captured(1).toDouble()) * 10) / 10;
+    amounts.push_back({match.captured(3), height});
+    ++heights[height];
+  }
+  double usual = 0;
+  for (auto each = heights.cbegin(); each != heights.cend(); ++each) {
+    if (each.value() > heights.value(usual)) usual = each.key();
+  }
+  QStringList lower;
+  for (const auto& [amount, height] : amounts) {
+    if (height < usual) lower << amount;
+  }
+  return lower;
+}
+
 /// Every field at its widest: names that fill their bytes, and amounts at their largest.
 class Widest : public BankOffice {
  protected:
@@ -43,6 +66,13 @@ class Widest : public BankOffice {
     change("bank", {}, {{"行庫代號", "8880098"}});
     addPartner("廠商", "W1", "", "8880098", "12345678901234", "A123456789");
     change("ctrl", field("代號") == "W1", {{"名稱", narrow()}});
+  }
+
+  /// Prints, and expects no amount to be squeezed to fit.
+  QString printWhole() {
+    QString text = print();
+    EXPECT_EQ(squeezed(printers.pdf), QStringList()) << text.section(u'\n', 0, 1).toStdString();
+    return text;
   }
 
   inline static const Decimal kLargest = 9'999'999'999'999.99_d;
@@ -124,7 +154,7 @@ TEST_F(Widest, RemittancesShowAndPrintTheirWidestFieldsWhole) {
   writeDiskette();
   ui.ok();
   ui.alt('P');
-  const QString list = print();
+  const QString list = printWhole();
   EXPECT_EQ(list.count("99,999,999,999.99"), 2);
   EXPECT_EQ(list.count("ＴＤ．尾"), 2);
   EXPECT_THAT(list, AllOf(Has(wide(60)), Has("NT$ 200,000,000,000"),
@@ -135,9 +165,9 @@ TEST_F(Widest, RemittancesShowAndPrintTheirWidestFieldsWhole) {
   ui.alt('P');
   ui.fill("自", "1151201");
   ui.alt('D');
-  EXPECT_THAT(print(), AllOf(Has("9,999,979,999,999.99 9,999,999.99 9,999,999.99"), Has("LTD.尾")));
+  EXPECT_THAT(printWhole(), AllOf(Has("9,999,979,999,999.99 9,999,999.99 9,999,999.99"), Has("LTD.尾")));
   ui.alt('S');
-  EXPECT_THAT(print(), AllOf(Has("10,199,979,999,999.97"), Has("LTD.尾")));
+  EXPECT_THAT(printWhole(), AllOf(Has("10,199,979,999,999.97"), Has("LTD.尾")));
   ui.alt('C');
   ui.closeAll();
 
@@ -149,7 +179,7 @@ TEST_F(Widest, RemittancesShowAndPrintTheirWidestFieldsWhole) {
   ui.screenshot("每期固定匯款資料設定-瀏覽-最寬");
   EXPECT_EQ(clipped(*ui.front()), QStringList()) << "每期固定匯款資料設定-瀏覽-最寬";
   ui.alt('P');
-  EXPECT_THAT(print(), AllOf(Has("9,999,999,999,979.99 9,999.99 9,999.99"), Has("LTD.尾")));
+  EXPECT_THAT(printWhole(), AllOf(Has("9,999,999,999,979.99 9,999.99 9,999.99"), Has("LTD.尾")));
 }
 
 TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
@@ -212,23 +242,23 @@ TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
   writeDiskette();
   ui.ok();
   ui.alt('P');
-  const QString list = print();
+  const QString list = printWhole();
   EXPECT_EQ(list.count("99,999,999,999.99"), 2);
   EXPECT_EQ(list.count("LTD.尾"), 2);
   EXPECT_THAT(list, AllOf(Has("199,999,999,999.98"), Has(wide(20)), Has("年終獎金"), Not(Has("約定轉帳日"))));
   picturePdf(printers.pdf, "媒體轉帳遞送單-不印約定轉帳日");
   ui.click("列印約定轉帳日");
   ui.alt('P');
-  EXPECT_THAT(print(), AllOf(Has("約定轉帳日 115/12/26"), Has("合計 (共 2 筆) 199,999,999,999.98")));
+  EXPECT_THAT(printWhole(), AllOf(Has("約定轉帳日 115/12/26"), Has("合計 (共 2 筆) 199,999,999,999.98")));
   ui.alt('C');
   ui.yes();
 
   ui.alt('P');
   ui.fill("自", "1151201");
   ui.key(Qt::Key_P, Qt::AltModifier);
-  EXPECT_THAT(print(), AllOf(Has("9,999,999,999,999.99"), Has("合計 (共 3 筆) 10,199,999,999,999.97")));
+  EXPECT_THAT(printWhole(), AllOf(Has("9,999,999,999,999.99"), Has("合計 (共 3 筆) 10,199,999,999,999.97")));
   ui.click("彙總表");
-  EXPECT_THAT(print(), Has("入帳 10,199,999,999,999.97"));
+  EXPECT_THAT(printWhole(), Has("入帳 10,199,999,999,999.97"));
   ui.alt('C');
   ui.closeAll();
 
@@ -239,7 +269,7 @@ TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
   ui.screenshot("每期固定轉帳資料設定-瀏覽-最寬");
   EXPECT_EQ(clipped(*ui.front()), QStringList()) << "每期固定轉帳資料設定-瀏覽-最寬";
   ui.alt('P');
-  EXPECT_THAT(print(), AllOf(Has("9,999,999,999,999.99"), Has("LTD.尾")));
+  EXPECT_THAT(printWhole(), AllOf(Has("9,999,999,999,999.99"), Has("LTD.尾")));
   ui.closeAll();
 
   open("g4轉帳摘要設定");

@@ -24,7 +24,7 @@ RowSet selected(Database& database, const System& osystem, const TransferSelecti
 Lines totalsByKind(const Scope& scope) {
   const TransferTotals totals = totalsOf(scope.rows);
   const auto line = [](const QString& kind, int count, Decimal sum) {
-    return plain({text(QString("其中%1 (共 %2 筆)").arg(kind).arg(count), 5).right(), amount(sum, 2)});
+    return plain({text(QString("其中%1 (共 %2 筆)").arg(kind).arg(count), 5).right(), amount(sum, 2, 2)});
   };
   return {
       line(kCredit, totals.入帳筆數, totals.入帳總金額), line(kDebit, totals.扣款筆數, totals.扣款總金額)};
