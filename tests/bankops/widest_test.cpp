@@ -277,6 +277,43 @@ TEST_F(Widest, TransfersShowAndPrintTheirWidestFieldsWhole) {
   EXPECT_EQ(clipped(*ui.front()), QStringList()) << "轉帳摘要設定-最寬";
 }
 
+TEST_F(Widest, TheLargestDisketteTotalsArePrintedWhole) {
+  for (int at = 1; at <= 100; ++at) {
+    const QString number = QString::number(at).rightJustified(6, u'0');
+    addRemittance(
+        qPrintable(number), {{"匯款金額", kLargestSent}, {"手續費", 99'999.99_d}, {"郵電費", 99'999.99_d}});
+    addTransfer(qPrintable(number), {{"交易金額", kLargestSent}});
+  }
+  open("g1匯款");
+  ui.click("轉入磁片");
+  ui.fill("公司編號", "01");
+  ui.alt('A');
+  EXPECT_EQ(texts({"匯款金額", "筆數", "總金額"}), "9,999,999,999,999|100|10,000,019,999,997");
+  EXPECT_EQ(clipped(*ui.front()), QStringList());
+  ui.alt('Y');
+  writeDiskette();
+  ui.ok();
+  ui.alt('P');
+  EXPECT_THAT(printWhole(), AllOf(Has("NT$ 9,999,999,999,999"), Has("9,999,999,999,999.00 9,999,999.00")));
+  picturePdf(printers.pdf, "媒體匯款遞送單-最大合計");
+  ui.alt('C');
+  ui.yes();
+  ui.closeAll();
+
+  open("g3轉帳");
+  ui.click("轉入磁片");
+  ui.fill("銀行編號", "01");
+  ui.alt('A');
+  EXPECT_EQ(ui.text("入帳總金額"), "9,999,999,999,999.00");
+  EXPECT_EQ(clipped(*ui.front()), QStringList());
+  ui.alt('Y');
+  writeDiskette();
+  ui.ok();
+  ui.alt('P');
+  EXPECT_THAT(printWhole(), Has("入帳總金額 9,999,999,999,999.00"));
+  picturePdf(printers.pdf, "媒體轉帳遞送單-最大合計");
+}
+
 TEST_F(Widest, ReturnLinesAndTheLogShowTheirWidestFieldsWhole) {
   add("cnl",
       {{"行庫編號", "01"},
