@@ -1,8 +1,80 @@
 #include "app/screens.h"
 #include "support/driver.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <map>
+
 namespace qorin::test {
 namespace {
+
+// What each bar must bring up: a screen's caption, or the question that a job asks first.
+const std::map<QString, QString> kOpens = {
+    {"a1公司銀行帳號", "公司往來銀行帳號"},
+    {"a2客戶資料", "客戶資料"},
+    {"a3廠商資料", "廠商資料"},
+    {"a4公司資料", "公司資料"},
+    {"a5貨品資料", "貨品資料"},
+    {"國內銀行資料", "國內銀行資料"},
+    {"a7交易對象管理", "交易對象管理"},
+    {"codeman", "代碼管理"},
+    {"logout", "使用者登錄"},
+    {"b1收票作業", "收票管理"},
+    {"b2未兌現應收票", "未兌現應收票據一覽表"},
+    {"b3已兌現應收票", "已兌現應收票據一覽表"},
+    {"b4應收票據一覽表", "應收票據一覽表"},
+    {"b5退票一覽表", "退票一覽表"},
+    {"b6票據彙總表", "票據彙總表"},
+    {"c1支票本設定", "支票本設定"},
+    {"c2付票作業", "付票管理"},
+    {"c2票據還原", "已印出票據還原"},
+    {"c3未兌現應付票", "未兌現應付票據一覽表"},
+    {"c4已兌現應付票", "已兌現應付票據一覽表"},
+    {"c5應付票據一覽表", "應付票據一覽表"},
+    {"c6交易對象未兌現票據", "依交易對象列印未兌現票據"},
+    {"d1銷貨單", "銷貨單"},
+    {"d2應收帳單", "應收帳單管理"},
+    {"d3客戶對帳單", "客戶對帳單"},
+    {"d4收款明細表", "收款明細表"},
+    {"f1進貨單", "進貨單"},
+    {"f2應付帳單", "應付帳單管理"},
+    {"f3廠商對帳單", "廠商對帳單"},
+    {"f4付款明細表", "付款明細表"},
+    {"g1匯款", "匯款作業"},
+    {"g2匯款設定", "每期固定匯款資料設定"},
+    {"g3轉帳", "銀行轉帳作業"},
+    {"g4轉帳摘要設定", "轉帳摘要設定"},
+    {"g5轉帳設定", "每期固定轉帳資料設定"},
+    {"g6銷帳", "銀行銷帳記錄"},
+    {"g7媒體查詢", "媒體查詢"},
+    {"h1人事資料", "人事資料"},
+    {"h2薪資基本資料", "薪資基本資料"},
+    {"h3薪資所得稅額級距表", "薪資所得稅級距表"},
+    {"h4薪資發放", "薪資發放"},
+    {"h5薪資科目", "薪資科目設定"},
+    {"h6個人薪資總表", "個人薪資總表"},
+    {"h6年度薪資", "年度員工薪資一覽表"},
+    {"h7月出勤", "月出勤"},
+    {"h8所得扣繳憑單", "所得扣繳憑單"},
+    {"工作日曆", "工作日曆設定"},
+    {"dbfpack", "請選擇"},
+    {"syspass", "變更密碼"},
+    {"s5更改交易對象代號", "更改交易對象代號"},
+    {"s6系統設定", "系統設定"},
+    {"s7系統資料備份", "系統資料備份"},
+    {"dbfreindex", "請選擇"},
+    {"loadbank", "請選擇"},
+    {"user", "使用者設定"},
+    {"user應收票據", "使用者設定"},
+    {"user應付票據", "使用者設定"},
+    {"user匯款", "使用者設定"},
+    {"user薪資轉帳", "使用者設定"}};
+
+/// The caption of the screen that is open inside the main window, under any dialog it has put up.
+QString screenCaption(const MainWindow& window) {
+  const QMdiSubWindow* screen = window.findChild<QMdiArea*>()->currentSubWindow();
+  return screen ? screen->widget()->windowTitle() : QString();
+}
 
 class EveryBar : public OfficeTest, public testing::WithParamInterface<std::tuple<int, Access>> {};
 
@@ -22,6 +94,9 @@ TEST_P(EveryBar, OpensItsScreenWithinTheSmallestDisplay) {
       SCOPED_TRACE(bar.prompt.toStdString());
       ui.menu(pad.prompt, bar.prompt);
       ASSERT_NE(ui.front(), nullptr);
+      const QString wanted = kOpens.at(bar.opens);
+      EXPECT_TRUE(ui.title() == wanted || screenCaption(window) == wanted)
+          << ui.title().toStdString() << " over " << screenCaption(window).toStdString();
       if (ui.hasMessage()) {
         EXPECT_EQ(ui.title(), "請選擇") << ui.front()->property("text").toString().toStdString();
       }
