@@ -126,6 +126,26 @@ TEST_F(Users, AreAddedAndGivenRightsByKeyboard) {
   EXPECT_EQ(stored("user", fields).first(), "AMY|王小美||0|0|0|0");
 }
 
+// The salary-transfer edition shows twelve rights; the others keep what the full edition stored.
+TEST_F(Users, AnEditionsScreenTouchesOnlyTheRightsThatItShows) {
+  add("user", {{"username", "AMY"}, {"sys05", 2}, {"sys18", 0}, {"sys22", 1}});
+  ui.run([&] { allScreens().at("user薪資轉帳")(window.context()); });
+  ui.screenshot("使用者設定-薪資轉帳");
+  EXPECT_TRUE(ui.has("人事資料"));
+  for (const char* hidden : {"客戶資料", "貨品資料", "薪資發放", "應收票據"})
+    EXPECT_FALSE(ui.has(hidden)) << hidden;
+  ui.alt('T');
+  EXPECT_EQ(ui.text("使用者名稱"), "AMY");
+  const Names fields = {"sys01", "sys04", "sys05", "sys15", "sys16", "sys17", "sys18", "sys22", "sys26"};
+  ui.alt('P');
+  EXPECT_EQ(stored("user", fields).first(), "0|0|2|0|0|0|0|1|0");  // Only a save writes.
+  ui.alt('S');
+  EXPECT_EQ(stored("user", fields).first(), "1|1|2|1|1|1|0|1|1");
+  ui.alt('F');
+  ui.alt('S');
+  EXPECT_EQ(stored("user", fields).first(), "0|0|2|0|0|0|0|1|0");
+}
+
 TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {
   open("user");
   ui.click("中文名稱");
