@@ -461,6 +461,9 @@ std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding) 
 
 QString displayed(const Value& value, const Field& field, const QString& mask, int yearDigits) {
   if (value.is<Date>()) return value.date().toString(yearDigits);
+  // A moment shows its day as the dates beside it do.
+  if (value.is<QDateTime>() && value.time().isValid())
+    return Date(value.time().date()).toString(yearDigits) + value.time().toString(" HH:mm:ss");
   if (!value.is<QString>()) return field.printed(value);
   QString text = value.text();
   // A text that is filled up with full-width blanks would leave no room to type in its box.
