@@ -456,6 +456,29 @@ TEST_F(Forms, ThePickListSearchesByPattern) {
   }
 }
 
+TEST_F(Forms, TheQueryViewerShowsEachFieldByItsType) {
+  RowSet rows(Fields{C("票據號碼", 10), C("付款人", 60), N("票據金額", 16, 2), N("張數", 4), D("到期日"),
+                     T("交易時間"), L("已兌現"), M("備註")});
+  rows.append(
+      {{"票據號碼", "AB12345678"},
+       {"付款人", "岱沐國際股份有限公司臺北市中山區南京東路分公司附設營業部門"},
+       {"票據金額", 9'999'999'999'999.99_d},
+       {"張數", 1234},
+       {"到期日", Date::roc(115, 12, 31)},
+       {"交易時間", QDateTime(QDate(2026, 12, 26), QTime(14, 5, 9))},
+       {"已兌現", true},
+       {"備註", "第一行\r第二行"}});
+  rows.append({{"票據號碼", "CD1"}, {"票據金額", 0.5_d}});
+  ui.run([&] { iqform(window.context(), rows, "代收票據"); });
+  ui.screenshot("查詢結果");
+  EXPECT_EQ(ui.title(), "代收票據       [Esc].關閉");
+  EXPECT_EQ(ui.rows({"票據號碼", "票據金額", "張數", "到期日", "交易時間", "已兌現"}),
+            (QStringList{
+                "AB12345678|9,999,999,999,999.99|1,234|0115/12/31|0115/12/26 14:05:09|✓", "CD1|0.50|0|||"}));
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.title(), "");
+}
+
 TEST_F(Forms, SmallDialogsAnswerOrDoNot) {
   std::optional<NumberRange> range;
   ui.run([&] { range = 刪除範圍(window.context(), "匯款編號", "000123"); });
@@ -482,6 +505,7 @@ TEST_F(Forms, SmallDialogsAnswerOrDoNot) {
   ui.type("\n");
   ui.key(Qt::Key_Down);
   ui.type("\n");
+  ui.screenshot("挑選資料項目");
   ui.alt('Y');
   EXPECT_EQ(edited, "個\r件");
 

@@ -14,6 +14,7 @@ class Viewer : public Form {
     auto* grid = new Grid(*this, rows.table(), columns);
     grid->setRows(rows);
     grid->setVisibleRows(14);
+    grid->spread();  // Every field of the set, as far as the screen allows.
     grid->rowColour = [grid](const Row& row) {
       const QColor linecolor(254, 255, 202);
       return (&row - &grid->rows().front()) % 2 == 0 ? linecolor : QColor(Qt::white);
