@@ -450,6 +450,7 @@ TEST_F(Forms, ThePickListSearchesByPattern) {
     EXPECT_EQ(ui.ok(), "無此相關資料");
     ui.type("*昌\n");
     EXPECT_EQ(ui.rows().size(), 3);
+    ui.screenshot("getfromfield");
     ui.key(Qt::Key_Escape);
     ui.type("昌\n");
     EXPECT_EQ(picked.value().text("貨品編號"), "昌盛");

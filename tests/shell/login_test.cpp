@@ -88,7 +88,9 @@ using Users = ScreenTest;
 
 TEST_F(Users, ChangeTheirPassword) {
   open("syspass");
-  ui.type("\nabcdefghijk\nABCDEFGHIJ\n");
+  ui.type("\nabcdefghijk\nABCDEFGHI");
+  ui.screenshot("變更密碼");
+  ui.type("J\n");
   EXPECT_EQ(ui.notices(), QStringList{"密碼更新成功"});
   open("syspass");
   ui.type("wrong\n");
