@@ -39,6 +39,15 @@ TEST_F(Start, AUserWithoutAPasswordGetsInByName) {
   EXPECT_TRUE(left);
 }
 
+TEST_F(Start, EscAtTheLoginEndsTheProgramWhateverWasTyped) {
+  start();
+  ui.type("supervi");
+  ui.key(Qt::Key_Escape);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(station.osystem.username, "");
+  EXPECT_EQ(ui.title(), "");
+}
+
 TEST_F(Start, AClearPasswordStillWorksAndIsThenHashed) {
   add("user", {{"username", "amy"}, {"passwd", "SECRET"}, {"sys11", 1}, {"sys05", 2}});
   start();
