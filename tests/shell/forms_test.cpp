@@ -331,6 +331,58 @@ TEST_F(Forms, LinesAreTypedSavedRenamedAndDeletedWithTheirRow) {
   EXPECT_FALSE(ui.isEnabled("單號"));
 }
 
+/// Goods numbered at save, whose hooks say when they run.
+class Numbered : public baseform {
+ public:
+  Numbered(Context& context, QStringList& trace, bool& agrees)
+      : baseform(context,
+                 {.caption = "編號", .dbf = "pro", .key = {"貨品編號"}, .autoserialno = Numbering::AtSave}),
+        trace_(trace),
+        agrees_(agrees) {
+    editPage("資料維護",
+             {{keyBox("編號:", "貨品編號").enabledWhen([] { return false; }), box("品名:", "品名規格")}});
+    browsePage("瀏覽", {"貨品編號", "品名規格"});
+  }
+
+ private:
+  bool beforesave() override {
+    trace_ << "before";
+    return agrees_;
+  }
+  void aftersave() override { trace_ << "after " + row().text("貨品編號"); }
+
+  QStringList& trace_;
+  bool& agrees_;
+};
+
+TEST_F(Forms, ANewRowIsNumberedWhenItIsSavedAndTheHooksRunEveryTime) {
+  bool agrees = false;
+  ui.run([&, this] {
+    window.open("編號", [&] { return std::make_unique<Numbered>(window.context(), trace, agrees); });
+  });
+  EXPECT_FALSE(ui.isPageEnabled("瀏覽"));  // An empty table starts on a new row.
+  ui.fill("品名", "螺絲");
+  ui.alt('S');
+  EXPECT_EQ(takeTrace(), QStringList{"before"});
+  EXPECT_EQ(db().from("pro").count(), 0);
+  EXPECT_FALSE(ui.isPageEnabled("瀏覽"));
+  agrees = true;
+  ui.alt('S');
+  ui.alt('A');
+  ui.fill("品名", "螺帽");
+  ui.alt('S');
+  ui.alt('S');  // Nothing is pending, and the hooks still run.
+  EXPECT_EQ(takeTrace(),
+            (QStringList{"before", "after 000001", "before", "after 000002", "before", "after 000002"}));
+  EXPECT_EQ(ui.notices(), (QStringList{"存檔成功!", "存檔成功!", "存檔成功!"}));
+  ui.alt('A');
+  ui.fill("品名", "墊片");
+  ui.alt('D');  // An unsaved new row is dropped, asking nothing.
+  EXPECT_EQ(ui.text("編號"), "000002");
+  EXPECT_EQ(stored("pro", {"貨品編號", "品名規格"}), (QStringList{"000001|螺絲", "000002|螺帽"}));
+  EXPECT_TRUE(ui.isPageEnabled("瀏覽"));
+}
+
 TEST_F(Forms, KeysAreNeverBlankOrTaken) {
   addVouchers(1);
   openVoucher();
