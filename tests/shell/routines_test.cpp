@@ -68,6 +68,8 @@ TEST_F(Filter, ConditionsSelectWhatTheySay) {
       {{{"已兌現", "=", "恆為真", "否"}}, "23"},
       {{{"序號", "=", "1", "或"}, {"票據金額", ">", "100"}, {"付款人", "空白", ""}}, "13"},
       {{{"", "", ""}}, "123"},
+      {{{"付款人", "近似", "' OR ''='"}, {"付款人", "=", "%"}}, ""},
+      {{{"付款人", "<>", "') OR (1=1"}}, "123"},
   };
   for (const auto& [lines, expected] : cases) {
     RowSet conditions = filter::whereDB();
