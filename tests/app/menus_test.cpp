@@ -3,6 +3,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <map>
 
 namespace qorin::test {
@@ -74,6 +75,39 @@ const std::map<QString, QString> kOpens = {
 QString screenCaption(const MainWindow& window) {
   const QMdiSubWindow* screen = window.findChild<QMdiArea*>()->currentSubWindow();
   return screen ? screen->widget()->windowTitle() : QString();
+}
+
+// A user who is not the supervisor and has no right at all: what each edition still offers.
+using Menus = OfficeTest;
+
+TEST_F(Menus, WithoutRightsOnlyTheUnguardedBarsCanBeChosen) {
+  const QStringList edit = {"E.編輯", "1.還原", "2.重覆", "3.剪下", "4.複製", "5.貼上", "6.全選"};
+  const QStringList small =
+      QStringList{"A.基本資料", "X.退出系統"} + edit + QStringList{"S.系統管理", "3.密碼設定"};
+  const std::map<QString, QStringList> offered = {
+      {"menu", QStringList{"A.基本資料", "X.退出系統", "H.人事薪資", "3.薪資所得稅額級距表", "A工作日曆"} +
+                   edit + QStringList{"S.系統管理", "3.密碼設定", "7.索引重建", "8.載入最新銀行資料"}},
+      {"應收票據", small},
+      {"應付票據", small},
+      {"匯款", small},
+      {"薪資轉帳", QStringList{"A.基本資料", "7.薪資所得稅額級距表", "X.退出系統"} + edit +
+                       QStringList{"S.系統管理", "3.密碼設定"}}};
+  station.osystem.username = "SUPERVISO";  // A leading part of the supervisor's name is another user.
+  station.osystem.rights.fill(Access::None);
+  for (const Edition& edition : editions()) {
+    PaperTray printers(home.filePath("paper.pdf"));
+    MainWindow window(station, printers, allScreens());
+    window.buildMenu(edition);
+    QStringList enabled;
+    for (const QAction* pad : window.menuBar()->actions()) {
+      if (pad->isEnabled()) enabled << pad->text().remove(u'&');
+      for (const QAction* bar : pad->menu()->actions()) {
+        if (!bar->isSeparator() && bar->isEnabled() && pad->isEnabled())
+          enabled << bar->text().section(u'\t', 0, 0).remove(u'&');
+      }
+    }
+    EXPECT_EQ(enabled, offered.at(edition.menuname)) << edition.menuname.toStdString();
+  }
 }
 
 class EveryBar : public OfficeTest, public testing::WithParamInterface<std::tuple<int, Access>> {};
