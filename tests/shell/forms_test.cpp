@@ -489,6 +489,32 @@ TEST_F(Forms, FindFiltersUntilItIsStopped) {
   EXPECT_EQ(ui.rows().size(), 30);
 }
 
+TEST_F(Forms, ConditionsAreInsertedRemovedAndKeptForTheNextFind) {
+  openVoucher();
+  ui.alt('F');
+  ui.clickCell(0, "條件值");
+  ui.type("1\t");
+  ui.alt('A');
+  ui.choose("", "發票號碼");
+  ui.alt('A');
+  EXPECT_EQ(ui.rows({"資料項目名稱", "條件值"}), (QStringList{"|", "發票號碼|", "出貨單號|1"}));
+  EXPECT_EQ(ui.currentRow(), 0);
+  ui.alt('D');
+  EXPECT_EQ(ui.currentRow(), 0);  // The following condition takes its place.
+  ui.key(Qt::Key_Down);
+  ui.alt('D');
+  EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
+  EXPECT_EQ(ui.currentRow(), 0);  // None follows: the last one.
+  ui.key(Qt::Key_Escape);
+  ui.alt('F');
+  EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
+  ui.alt('S');
+  ui.alt('F');
+  ui.click("過濾條件設定");  // Only one blank condition is offered at a time.
+  EXPECT_EQ(ui.rows({"資料項目名稱", "邏輯型態"}), QStringList{"|且"});
+  ui.key(Qt::Key_Escape);
+}
+
 TEST_F(Forms, ThePickListSearchesByPattern) {
   for (const char* name : {"大昌行", "昌盛", "永昌", "其他"}) add("pro", {{"貨品編號", name}});
   for (const PickList& list :

@@ -1,5 +1,6 @@
 #include "shell/forms/grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -270,7 +271,10 @@ bool Grid::handleKey(const QKeyEvent& key) {
     return afterLeaving([&] { form_.act(own->second); });
   }
   const int pageRows = std::max(viewport()->height() / kRowHeight - 1, 1);
-  const bool inList = editing_ && editing_->item()->kind == Kind::Combo;
+  // A list takes the arrows only while it holds the focus; otherwise they move through the rows.
+  const bool inList =
+      editing_ && editing_->item()->kind == Kind::Combo &&
+      (editing_->widget()->hasFocus() || editing_->widget()->isAncestorOf(QApplication::focusWidget()));
   const bool inText =
       editing_ && !(key.modifiers() & Qt::ControlModifier) && (!inList || editing_->item()->editable);
   const auto move = [&](int distance) {
