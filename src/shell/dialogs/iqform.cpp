@@ -10,7 +10,12 @@ class Viewer : public Form {
   Viewer(Context& context, const RowSet& rows, const QString& title)
       : Form(context, {.caption = (title.isEmpty() ? "查詢結果" : title) + "       [Esc].關閉"}) {
     GridColumns columns;
-    for (const Field& each : rows.table().fields()) columns.emplace_back(each.name.text(), each.name);
+    for (const Field& each : rows.table().fields()) {
+      Item column = shown(each.name.text(), each.name);
+      if (each.type == FieldType::Text) column = column.width(each.width);
+      if (each.type == FieldType::Memo) column = column.width(40);
+      columns.emplace_back(column);
+    }
     auto* grid = new Grid(*this, rows.table(), columns);
     grid->setRows(rows);
     grid->setVisibleRows(14);
