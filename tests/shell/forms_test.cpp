@@ -537,6 +537,21 @@ TEST_F(Forms, ThePickListSearchesByPattern) {
   }
 }
 
+TEST_F(Forms, APickListOfLongNamesShowsThemWhole) {
+  add("own",
+      {{"公司編號", "01"}, {"公司名稱", "岱沐國際股份有限公司臺北市中山區南京東路分公司附設營業部門"}});
+  add("own", {{"公司編號", "02"}, {"公司名稱", "晴簷"}});
+  ui.run([&] {
+    getlist(window.context(), {"公司資料", db().from("own"), {"公司編號", "公司名稱"}, 2}, "晴簷");
+  });
+  ui.screenshot("getlist-公司資料");
+  EXPECT_EQ(ui.rows().value(ui.currentRow()), "02|晴簷");  // It starts on the name it was given.
+  const auto* list = ui.front()->findChild<QTableView*>();
+  EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(ui.rows().first().section(u'|', 1)));
+  EXPECT_LE(list->horizontalScrollBar()->maximum(), 0);
+  ui.key(Qt::Key_Escape);
+}
+
 TEST_F(Forms, TheQueryViewerShowsEachFieldByItsType) {
   RowSet rows(Fields{C("票據號碼", 10), C("付款人", 60), N("票據金額", 16, 2), N("張數", 4), D("到期日"),
                      T("交易時間"), L("已兌現"), M("備註")});

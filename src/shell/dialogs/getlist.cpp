@@ -32,6 +32,7 @@ class ListDialog : public Form {
         list_(list),
         grid_(makeGrid(initial)) {
     grid_->setVisibleRows(11);
+    grid_->spread();
     grid_->onActivate = [this] { confirm(); };
     content({{grid_}});
     if (search == Search::Offered) addSearch();
@@ -45,9 +46,12 @@ class ListDialog : public Form {
 
  private:
   Grid* makeGrid(const QString& initial) {
+    // Whole names, so that two partners that begin alike can be told apart.
     GridColumns columns;
-    for (const Name& name : list_.fieldlist)
-      columns.emplace_back(list_.列示標題.value(qsizetype(columns.size()), name.text()), name);
+    for (const Name& name : list_.fieldlist) {
+      const QString heading = list_.列示標題.value(qsizetype(columns.size()), name.text());
+      columns.emplace_back(shown(heading, name).width(tableOf(list_).field(name).width));
+    }
     if (const auto* query = std::get_if<Query>(&list_.sourcefile)) {
       auto* browser = new Browser(*this, *query, columns);
       browser->standOn(
