@@ -157,6 +157,17 @@ TEST_F(Users, AnEditionsScreenTouchesOnlyTheRightsThatItShows) {
   EXPECT_EQ(stored("user", fields).first(), "0|0|2|0|0|0|0|1|0");
 }
 
+TEST_F(Users, ChangeWithoutBeingAskedAboutTheScreensLeftOpen) {
+  open("a5貨品資料");
+  ui.type("P1\t螺絲");
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_FALSE(ui.hasMessage());
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  ui.type("supervisor\n");
+  EXPECT_EQ(ui.front(), nullptr);
+  EXPECT_EQ(db().from("pro").count(), 0);
+}
+
 TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {
   open("user");
   ui.click("中文名稱");
