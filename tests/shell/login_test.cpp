@@ -133,6 +133,7 @@ TEST_F(Users, AreAddedAndGivenRightsByKeyboard) {
   // Choosing another row in the browse grid writes the one that is left.
   ui.alt('F');
   ui.page("瀏覽");
+  ui.screenshot("使用者設定-瀏覽");
   ui.key(Qt::Key_Down);
   EXPECT_EQ(stored("user", fields).first(), "AMY|王小美||0|0|0|0");
 }

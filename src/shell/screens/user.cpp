@@ -95,7 +95,8 @@ user::user(Context& context, const Edition& edition)
           {keyBox("使用者名稱", "username"), box("中文名稱", "cname")},
           {group("使用權限 (按一下或按空白鍵切換)", {columns})},
       });
-  browsePage("瀏覽", {{"使用者名稱", "username"}, {"中文名稱", "cname"}});
+  // The spare width goes to the names, as on the other screens, not to the short user name.
+  browsePage("瀏覽", {{"使用者名稱", "username"}, shown("中文名稱", "cname").width(12)});
   bar().cmdFind = {"關閉(&F)", [this] { setAll(Access::None); }, true};
   bar().cmdPrint = {"開放(&P)", [this] { setAll(Access::Full); }, true};
 }
