@@ -113,6 +113,17 @@ TEST_F(Users, ChangeTheirPassword) {
   EXPECT_EQ(ui.ok(), "舊密碼錯誤");
   EXPECT_EQ(ui.title(), "");
   EXPECT_TRUE(authenticate(db(), "SUPERVISOR", "abcdefghij"));
+  // Two empty entries take the password away: the name alone logs in again.
+  open("syspass");
+  ui.type("abcdefghij\n\n\n");
+  EXPECT_EQ(ui.notices(), QStringList{"密碼更新成功"});
+  EXPECT_TRUE(findUser(db(), "SUPERVISOR")->isBlank("passwd"));
+  // The row of the user who is logged in has gone.
+  change("user", {}, {{"username", "ELSEWHERE"}});
+  open("syspass");
+  ui.type("\n");
+  EXPECT_EQ(ui.ok(), "系統錯誤");
+  EXPECT_EQ(ui.title(), "");
 }
 
 TEST_F(Users, AreAddedAndGivenRightsByKeyboard) {
