@@ -565,12 +565,13 @@ TEST_F(Forms, TheQueryViewerShowsEachFieldByItsType) {
        {"已兌現", true},
        {"備註", "第一行\r第二行"}});
   rows.append({{"票據號碼", "CD1"}, {"票據金額", 0.5_d}});
+  rows.append({{"票據號碼", "EF2"}});
   ui.run([&] { iqform(window.context(), rows, "代收票據"); });
   ui.screenshot("查詢結果");
   EXPECT_EQ(ui.title(), "代收票據       [Esc].關閉");
   EXPECT_EQ(ui.rows({"票據號碼", "票據金額", "張數", "到期日", "交易時間", "已兌現"}),
-            (QStringList{
-                "AB12345678|9,999,999,999,999.99|1,234|0115/12/31|0115/12/26 14:05:09|✓", "CD1|0.50|0|||"}));
+            (QStringList{"AB12345678|9,999,999,999,999.99|1,234|0115/12/31|0115/12/26 14:05:09|✓",
+                         "CD1|0.50|0|||", "EF2|0.00|0|||"}));
   ui.key(Qt::Key_Escape);
   EXPECT_EQ(ui.title(), "");
 }
