@@ -499,14 +499,20 @@ TEST_F(Forms, ConditionsAreInsertedRemovedAndKeptForTheNextFind) {
   ui.alt('A');
   EXPECT_EQ(ui.rows({"資料項目名稱", "條件值"}), (QStringList{"|", "發票號碼|", "出貨單號|1"}));
   EXPECT_EQ(ui.currentRow(), 0);
+  ui.clickCell(0, "條件值");
+  ui.alt('D');
+  EXPECT_EQ(ui.rows({"資料項目名稱"}), (QStringList{"發票號碼", "出貨單號"}));
+  EXPECT_EQ(ui.currentRow(), 0);  // The following one takes its place.
+  // The grid has the focus, not the cell: the keys move through the conditions.
   ui.key(Qt::Key_End);
   ui.alt('D');
-  EXPECT_EQ(ui.rows({"資料項目名稱"}), (QStringList{"", "發票號碼"}));
-  EXPECT_EQ(ui.currentRow(), 1);  // None follows: the last one.
-  ui.key(Qt::Key_Up);
+  EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
+  EXPECT_EQ(ui.currentRow(), 0);  // None follows: the last one.
+  ui.alt('A');
+  ui.key(Qt::Key_End);
+  ui.key(Qt::Key_Home);
   ui.alt('D');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
-  EXPECT_EQ(ui.currentRow(), 0);  // The following one takes its place.
   ui.key(Qt::Key_Escape);
   ui.alt('F');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});

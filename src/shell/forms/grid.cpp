@@ -271,12 +271,13 @@ bool Grid::handleKey(const QKeyEvent& key) {
     return afterLeaving([&] { form_.act(own->second); });
   }
   const int pageRows = std::max(viewport()->height() / kRowHeight - 1, 1);
-  // A list takes the arrows only while it holds the focus; otherwise they move through the rows.
-  const bool inList =
-      editing_ && editing_->item()->kind == Kind::Combo &&
+  // A cell takes the keys that it uses only while it holds the focus; otherwise they move the grid.
+  const bool inCell =
+      editing_ &&
       (editing_->widget()->hasFocus() || editing_->widget()->isAncestorOf(QApplication::focusWidget()));
+  const bool inList = inCell && editing_->item()->kind == Kind::Combo;
   const bool inText =
-      editing_ && !(key.modifiers() & Qt::ControlModifier) && (!inList || editing_->item()->editable);
+      inCell && !(key.modifiers() & Qt::ControlModifier) && (!inList || editing_->item()->editable);
   const auto move = [&](int distance) {
     return afterLeaving([&] {
       const bool wasOnNone = onNone_;
