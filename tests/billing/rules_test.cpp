@@ -1,6 +1,7 @@
 #include "billing/rules/bills.h"
 #include "billing/rules/handover.h"
 #include "billing/rules/lists.h"
+#include "billing/rules/vouchers.h"
 #include "billing/trade.h"
 
 namespace qorin::test {
@@ -23,6 +24,88 @@ TEST(Periods, EveryDayLiesInExactlyOneWhateverTheClosingDay) {
   }
   EXPECT_EQ(periodOf({89, 8}, 25).first, Date::roc(89, 7, 26));
   EXPECT_EQ(periodOf({115, 2}, 30).first, Date::roc(115, 1, 31));
+}
+
+TEST(Periods, EndOnTheClosingDayOrTheMonthsLast) {
+  struct Case {
+    int year, month, closingDay;
+    Date first, last;
+  };
+  const Case cases[] = {
+      {89, 8, 25, Date::roc(89, 7, 26), Date::roc(89, 8, 25)},
+      {89, 2, 31, Date::roc(89, 2, 1), Date::roc(89, 2, 29)},
+      {115, 1, 30, Date::roc(114, 12, 31), Date::roc(115, 1, 30)},
+      {115, 2, 30, Date::roc(115, 1, 31), Date::roc(115, 2, 28)},
+      {115, 3, 30, Date::roc(115, 3, 1), Date::roc(115, 3, 30)},
+      {115, 4, 30, Date::roc(115, 3, 31), Date::roc(115, 4, 30)},
+      {115, 2, 29, Date::roc(115, 1, 30), Date::roc(115, 2, 28)},
+      {113, 2, 29, Date::roc(113, 1, 30), Date::roc(113, 2, 29)},
+      {113, 3, 29, Date::roc(113, 3, 1), Date::roc(113, 3, 29)},
+      {115, 4, 31, Date::roc(115, 4, 1), Date::roc(115, 4, 30)},
+      {100, 1, 31, Date::roc(100, 1, 1), Date::roc(100, 1, 31)},
+      {115, 1, 1, Date::roc(114, 12, 2), Date::roc(115, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    const Period period = periodOf({c.year, c.month}, c.closingDay);
+    EXPECT_EQ(period.first, c.first) << c.year << "/" << c.month << " " << c.closingDay;
+    EXPECT_EQ(period.last, c.last) << c.year << "/" << c.month << " " << c.closingDay;
+  }
+}
+
+TEST(Vouchers, TaxIsOnTheTotalBeforeTheDiscountAndHalvesGoAwayFromZero) {
+  struct Case {
+    const Side* side;
+    Decimal total, discount, advance;
+    int kind;
+    const char* expected;  // tax|due|open
+  };
+  const Case cases[] = {
+      {&sales(), 1010, 0, 0, 1, "51|1061|1061"},
+      {&sales(), 1009, 0, 0, 1, "50|1059|1059"},
+      {&sales(), 10000, 1000, 2000, 1, "500|9500|7500"},
+      {&sales(), 10000, 1000, 2000, 2, "0|9000|7000"},
+      {&purchases(), 10000, 1000, 2000, 3, "0|9000|7000"},
+      {&purchases(), 30, 0, 0, 1, "2|32|32"},
+      {&purchases(), 29, 0, 0, 1, "1|30|30"},
+      {&sales(), -1010, 0, 0, 1, "-51|-1061|-1061"},
+      {&sales(), 0, 500, 600, 1, "0|-500|-1100"},
+  };
+  for (const Case& c : cases) {
+    Row voucher(
+        schema::table(c.side->vouchers),
+        {{"合計金額", c.total},
+         {"折讓金額", c.discount},
+         {c.side->advance, c.advance},
+         {"稅額型態", c.kind}});
+    calc(*c.side, voucher);
+    EXPECT_EQ(QStringList({voucher.number("營業稅").toString(), voucher.number(c.side->due).toString(),
+                           voucher.number(c.side->open).toString()})
+                  .join(u'|'),
+              c.expected)
+        << c.total.toString().toStdString() << " " << c.kind;
+  }
+}
+
+TEST(Vouchers, ALineIsQuantityTimesPriceInWholeUnitsBelowTenMillion) {
+  struct Case {
+    Decimal quantity, price;
+    std::optional<Decimal> amount;
+  };
+  const Case cases[] = {
+      {5, 2'000'000, std::nullopt},
+      {1, 10'000'000, std::nullopt},
+      {2.5_d, 20.25_d, 51},
+      {0.5_d, 1, 1},
+      {-0.5_d, 1, -1},
+      {-3, 5'000'000, -15'000'000},
+      {3, 3'333'333.33_d, 10'000'000},
+      {0, 99'999'999.99_d, 0},
+  };
+  for (const Case& c : cases) {
+    const Row line(schema::table("out1"), {{"數量", c.quantity}, {"單價", c.price}});
+    EXPECT_EQ(lineAmount(line), c.amount)
+        << c.quantity.toString(2).toStdString() << " x " << c.price.toString(2).toStdString();
+  }
 }
 
 class Bills : public OfficeTest {
@@ -135,6 +218,71 @@ TEST_F(Bills, ALineDoesNotClaimAnotherPartnersNoteUnderAReusedSerial) {
   EXPECT_EQ(refusalOf([&] { deleteLine(db(), sales(), line); }), "");
 }
 
+TEST_F(Bills, TheYearTurnsAndTheHundredthYearNumbersFromNought) {
+  addVoucher(*this, sales(), "1", "C1", Date::roc(99, 12, 25), 100);
+  addVoucher(*this, sales(), "2", "C1", Date::roc(99, 12, 26), 50);
+  addVoucher(*this, sales(), "3", "C2", Date::roc(99, 12, 31), 300);
+  logerror kept;
+  generateBills(db(), sales(), {99, 12, {}}, kept);
+  generateBills(db(), sales(), {100, 1, {}}, kept);
+  EXPECT_EQ(
+      stored("billsal", {"帳單編號", "年度", "月份", "客戶編號", "帳單起日", "帳單迄日", "上期結欠",
+                         "本期金額", "本期合計", "本期結欠", "已轉下期"}),
+      (QStringList{"00010001|100|1|C1|99/12/26|100/01/25|100.00|50.00|150.00|150.00|",
+                   "00010002|100|1|C2|99/12/01|99/12/31|300.00|0.00|300.00|300.00|",
+                   "99120001|99|12|C1|99/11/26|99/12/25|0.00|100.00|100.00|100.00|✓",
+                   "99120002|99|12|C2|99/12/01|99/12/31|0.00|300.00|300.00|300.00|✓"}));
+  EXPECT_TRUE(kept.messages().isEmpty());
+}
+
+TEST_F(Bills, OpenAmountsAreSummedWhateverTheirSignAndOnlyDebtsAreCarried) {
+  sell("1", "C1", 3, 1, 0);
+  sell("2", "C2", 3, 5, -200);
+  sell("3", "C2", 3, 6, 100);
+  sell("4", "C1", 3, 20, 800);
+  generate(db(), sales(), 3);
+  change("billsal", field("客戶編號") == "C1", {{"本期折讓", 300}});
+  pay("15030001", "現金", 200);
+  pay("15030001", "匯款", 350);
+  generate(db(), sales(), 3);
+  EXPECT_EQ(
+      stored("billsal", {"帳單編號", "本期金額", "本期合計", "本期折讓", "收款總額", "本期結欠"}),
+      (QStringList{
+          "15030001|800.00|800.00|300.00|550.00|-50.00", "15030002|-100.00|-100.00|0.00|0.00|-100.00"}));
+  generate(db(), sales(), 4);
+  EXPECT_EQ(stored("billsal", {"帳單編號", "已轉下期"}), (QStringList{"15030001|✓", "15030002|✓"}));
+}
+
+TEST_F(Bills, ABillsSumsAreItsLinesAndMayGoBelowNought) {
+  struct Case {
+    Decimal cash, bank, note;
+    const char* expected;  // cash|notes|bank|settled|balance
+  };
+  const Case cases[] = {
+      {1000, 0, 0, "1,000.00|0.00|0.00|1,000.00|3,500.00"},
+      {100, 200, 300.5_d, "100.00|300.50|200.00|600.50|3,899.50"},
+      {6000, 0, 0, "6,000.00|0.00|0.00|6,000.00|-1,500.00"},
+      {-100, 0, 0, "-100.00|0.00|0.00|-100.00|4,600.00"},
+  };
+  for (const Side* side : {&sales(), &purchases()}) {
+    addVoucher(*this, *side, "V", side->isSales ? "C1" : "S1", Date::roc(115, 5, 1), 5000);
+    generate(db(), *side, 5);
+    change(side->bills, {}, {{"本期折讓", 500}});
+    for (const Case& c : cases) {
+      addLine(db(), *side, "15050001");
+      const Row line = *linesOf(db(), *side, "15050001").last();
+      Row paid = line;
+      paid.set({{"現金", c.cash}, {side->lineBankAmount, c.bank}, {"票面金額", c.note}});
+      writeLine(db(), *side, line, paid);
+      EXPECT_EQ(
+          stored(side->bills, {side->cashSum, side->noteSum, side->bankSum, side->settledSum, "本期結欠"}),
+          QStringList{c.expected});
+      deleteLine(db(), *side, paid);
+    }
+    EXPECT_EQ(stored(side->bills, {side->settledSum, "本期結欠"}), QStringList{"0.00|4,500.00"});
+  }
+}
+
 class HandOver : public Bills {
  protected:
   HandOver() {
@@ -186,6 +334,53 @@ TEST_F(Bills, ListsTakeBothEndsOfTheirRangeAndNothingBeyond) {
             (QStringList{"1-26             1", "2-25             1"}));
   pay("15020001", "現金", 1);
   EXPECT_TRUE(settlements(db(), sales(), {{}, station.today()}).isEmpty());
+}
+
+TEST_F(Bills, ANewLineTakesTheNumberAfterTheHighestStillStored) {
+  sell("1", "C1", 1, 5, 10);
+  generate(db(), sales(), 1);
+  for (int line = 0; line < 3; ++line) addLine(db(), sales(), "15010001");
+  const auto drop = [&](const char* number) {
+    deleteLine(db(), sales(), *db().find("billsal1", {"15010001", number}));
+  };
+  drop("02");
+  addLine(db(), sales(), "15010001");
+  EXPECT_EQ(stored("billsal1", {"項次"}), (QStringList{"01", "03", "04"}));
+  drop("04");
+  drop("03");
+  addLine(db(), sales(), "15010001");
+  EXPECT_EQ(stored("billsal1", {"項次"}), (QStringList{"01", "02"}));
+}
+
+TEST_F(Bills, NotesAndRemittancesNameTheBillsMonthWithoutLeadingNoughts) {
+  const Row bill(
+      schema::table("billpay"), {{"帳單編號", "89080001"}, {"年度", 89}, {"月份", 8}, {"廠商編號", "S1"}});
+  const Row receivable(
+      schema::table("billsal"), {{"帳單編號", "89080001"}, {"年度", 89}, {"月份", 8}, {"客戶編號", "C1"}});
+  EXPECT_EQ(memoOf(bill, "月應付帳款,帳單編號:"), "89年8月應付帳款,帳單編號:89080001");
+  const Assignments check = noteFor(db(), purchases(), bill);
+  const Assignments note = noteFor(db(), sales(), receivable);
+  QStringList made;
+  for (const auto& [name, value] : check) made << value.printed();
+  for (const auto& [name, value] : note) made << value.printed();
+  EXPECT_EQ(made, (QStringList{"廠商", "S1", "青山鋼鐵有限公司", "89年8月應付帳款, 帳單編號:89080001", "客戶",
+                               "C1", "大昌機械股份有限公司", "89年8月帳款,帳單編號:89080001"}));
+}
+
+TEST_F(Bills, AHandOverRemittanceCarriesTheFeesWhateverTheNoFeeSetting) {
+  addVoucher(*this, purchases(), "V", "S1", Date::roc(115, 8, 1), 30'000'000);
+  generate(db(), purchases(), 8);
+  for (const Decimal amount : {2'000'000_d, 2'000'001_d, 3'000'000_d, 3'000'001_d, 12'500'000_d})
+    pay("15080001", "轉帳匯款金額", amount, purchases());
+  change("cfg", {}, {{"手續費", 30}, {"郵電費", 0}, {"不計手續郵電費", true}});
+  handOver(db(), Route::Remittance, waitingLines(db(), Route::Remittance));
+  EXPECT_EQ(
+      stored("rmts", {"匯款編號", "匯款金額", "手續費", "郵電費", "總金額", "已存入磁片"}),
+      (QStringList{
+          "000001|2,000,000.00|30.00|0.00|2,000,030.00|", "000002|2,000,001.00|35.00|5.00|2,000,041.00|",
+          "000003|3,000,000.00|35.00|5.00|3,000,040.00|", "000004|3,000,001.00|40.00|10.00|3,000,051.00|",
+          "000005|12,500,000.00|85.00|55.00|12,500,140.00|"}));
+  EXPECT_EQ(stored("billpay1", {"已轉帳匯款"}), QStringList(5, "✓"));
 }
 
 }  // namespace
