@@ -383,5 +383,61 @@ TEST_F(Bills, AHandOverRemittanceCarriesTheFeesWhateverTheNoFeeSetting) {
   EXPECT_EQ(stored("billpay1", {"已轉帳匯款"}), QStringList(5, "✓"));
 }
 
+TEST_F(Bills, EachRouteOffersTheLinesItCanPayAndNoOthers) {
+  add("sup", {{"廠商編號", "S4"}, {"公司全銜", "無行庫商號"}});
+  struct Bill {
+    const char* number;
+    const char* supplier;
+    const char* company;
+  };
+  for (const Bill& bill :
+       {Bill{"15080001", "S1", "01"},
+        {"15080002", "S2", "01"},
+        {"15080003", "S4", "01"},
+        {"15080004", "S1", "09"},
+        {"15080005", "S2", "09"},
+        {"15080006", "S9", "01"}}) {
+    add("billpay",
+        {{"帳單編號", bill.number},
+         {"年度", 115},
+         {"月份", 8},
+         {"廠商編號", bill.supplier},
+         {"承辦公司", bill.company}});
+  }
+  struct Line {
+    const char* bill;
+    const char* number;
+    Decimal amount;
+    bool handedOver;
+  };
+  for (const Line& line :
+       {Line{"15080001", "01", 100, false},
+        {"15080001", "02", 0, false},
+        {"15080001", "03", 700, true},
+        {"15080001", "04", 800, false},
+        {"15080002", "01", 200, false},
+        {"15080003", "01", 300, false},
+        {"15080004", "01", 400, false},
+        {"15080005", "01", 500, false},
+        {"15080006", "01", 600, false}}) {
+    add("billpay1",
+        {{"帳單編號", line.bill},
+         {"項次", line.number},
+         {"轉帳匯款金額", line.amount},
+         {"已轉帳匯款", line.handedOver}});
+  }
+  EXPECT_EQ(printedRows(waitingLines(db(), Route::Remittance), {"帳單編號", "項次", "匯款金額"}),
+            (QStringList{"15080001|01|100.00", "15080001|04|800.00"}));
+  EXPECT_EQ(printedRows(waitingLines(db(), Route::Transfer), {"帳單編號", "項次", "交易金額"}),
+            (QStringList{"15080002|01|200.00", "15080005|01|500.00"}));
+  for (const Route route : {Route::Remittance, Route::Transfer})
+    handOver(db(), route, waitingLines(db(), route));
+  EXPECT_EQ(stored("rmts", {"匯款編號", "收款人代號", "總金額"}),
+            (QStringList{"000001|S1|130.00", "000002|S1|830.00"}));
+  EXPECT_EQ(stored("medias", {"轉帳編號", "轉帳人代號", "交易金額"}),
+            (QStringList{"000001|S2|200.00", "000002|S2|500.00"}));
+  EXPECT_EQ(stored("billpay1", {"已轉帳匯款"}), (QStringList{"✓", "", "✓", "✓", "✓", "", "", "✓", ""}));
+}
+
 }  // namespace
 }  // namespace qorin::test

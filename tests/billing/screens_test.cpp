@@ -214,6 +214,26 @@ TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
   EXPECT_FALSE(db().from("billsal").exists());
 }
 
+TEST_F(Trade, ATypedDiscountWaitsUntilTheNextLineAmountWritesTheBill) {
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    openLines(*side, side->isSales ? "C1" : "S1");
+    ui.key(Qt::Key_F3);
+    ui.type("\n1000\n");
+    EXPECT_EQ(stored(side->bills, {side->settledSum, "本期結欠"}), QStringList{"1,000.00|4,000.00"});
+    ui.page("資料維護");
+    ui.fill("本期折讓", "500");
+    EXPECT_EQ(ui.text("本期結欠"), "3,500.00");
+    EXPECT_EQ(stored(side->bills, {"本期折讓", "本期結欠"}), QStringList{"0.00|4,000.00"});
+    ui.page(side->settling + "明細");
+    ui.clickCell(0, side->lineBankAmount.text());
+    ui.type("200\n");
+    EXPECT_EQ(stored(side->bills, {"本期折讓", side->cashSum, side->bankSum, side->settledSum, "本期結欠"}),
+              QStringList{"500.00|1,000.00|200.00|1,200.00|3,300.00"})
+        << side->bills.text().toStdString();
+    ui.closeAll();
+  }
+}
+
 TEST_F(Trade, AReceivedNoteSettlesALine) {
   openLines(sales(), "C1");
   ui.click("新增收款明細(F3)");
