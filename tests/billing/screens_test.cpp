@@ -256,6 +256,13 @@ TEST_F(Trade, AReceivedNoteSettlesALine) {
   ui.screenshot("應收帳單管理-收款明細");
   ui.key(Qt::Key_F4);
   EXPECT_EQ(ui.ok(), "本筆收款已有票據建檔,不可刪除");
+  // Corrected in the dialog, the note keeps its serial and the line and sums follow it.
+  ui.clickCell(0, "");
+  ui.fill("票據金額", "2500");
+  ui.click("確定");
+  EXPECT_EQ(stored("chki", {"序號", "票據金額"}), QStringList{"000001|2,500.00"});
+  EXPECT_EQ(stored("billsal1", {"收票序號", "票面金額"}) + stored("billsal", {"實收票據", "本期結欠"}),
+            (QStringList{"000001|2,500.00", "2,500.00|2,500.00"}));
   change("chki", {}, {{"已存入磁片", true}, {"託收日期", station.today()}});
   ui.clickCell(0, "");
   EXPECT_FALSE(ui.isEnabled("票據金額"));
