@@ -298,6 +298,31 @@ TEST_F(Trade, ACheckItsBookAndItsLineAreWrittenTogetherOrNotAtAll) {
   EXPECT_EQ(ui.text("付票總額"), "3,500.00");
 }
 
+TEST_F(Trade, ChecksAdvanceTheirBookToItsLastNumberAndEditsLeaveItAlone) {
+  add("chkobook",
+      {{"起始票號", "XY0000001"},
+       {"終止票號", "XY0000050"},
+       {"最後使用號碼", "XY0000048"},
+       {"付款銀行編號", "01"},
+       {"票別", "支票"}});
+  openLines(purchases(), "S1");
+  for (int line = 0; line < 2; ++line) {
+    ui.key(Qt::Key_F3);
+    ui.clickCell(line, "");
+    ui.type("\n\n1160131\n1000\n");
+    ui.click("確定");
+  }
+  EXPECT_EQ(stored("chko", {"序號", "票據號碼", "票據金額"}),
+            (QStringList{"000001|XY0000049|1,000.00", "000002|XY0000050|1,000.00"}));
+  EXPECT_EQ(stored("chkobook", {"最後使用號碼", "用訖"}), QStringList{"XY0000050|✓"});
+  ui.clickCell(0, "");
+  ui.fill("票據金額", "1500");
+  ui.click("確定");
+  EXPECT_EQ(stored("chko", {"序號", "票據號碼", "票據金額"}).first(), "000001|XY0000049|1,500.00");
+  EXPECT_EQ(stored("chkobook", {"最後使用號碼", "用訖"}) + stored("billpay", {"付票總額", "本期結欠"}),
+            (QStringList{"XY0000050|✓", "2,500.00|2,500.00"}));
+}
+
 TEST_F(Trade, APayableLineGoesToTheBank) {
   openLines(purchases(), "S1");
   ui.key(Qt::Key_F3);
