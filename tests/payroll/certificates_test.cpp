@@ -1,5 +1,6 @@
 #include "payroll/reports/certificateprint.h"
 #include "payroll/staff.h"
+#include "platform/files/file.h"
 
 namespace qorin::test {
 namespace {
@@ -80,6 +81,58 @@ TEST_F(Certificates, AreNotFiledUnderAnUnsafeNameOrWithANegativeAmount) {
     EXPECT_THAT(refusal(year), Has(reason));
   }
   EXPECT_THAT(station.folder().entryList({"*.TXT"}), Not(Contains(Has("1234"))));
+}
+
+TEST_F(Certificates, AreFiledByteForByteInNumberOrder) {
+  change("emp", employee("E1"), {{"姓名", "Amy O'Neil"}, {"戶籍地址", "台北市1-2號[B]"}});
+  change("emp", employee("E2"), {{"姓名", "乙"}, {"戶籍地址", ""}});
+  hire("E3", "丙", {{"公司編號", "02"}});
+  const auto payIn100 =
+      [&](const QString& code, int month, int fixed, int nonFixed, int tax, const QString& company = "01") {
+        add("salmon",
+            {{"年度", 100},
+             {"月份", month},
+             {"員工代號", code},
+             {"公司編號", company},
+             {"固定薪資", fixed},
+             {"非固定薪資", nonFixed},
+             {"所得稅", tax}});
+      };
+  payIn100("E1", 2, 999999, -5, 1000);
+  payIn100("E1", 7, 1, 0, 0);
+  payIn100("E2", 4, 0, 0, 0);
+  payIn100("E3", 4, 500, 0, 0, "02");
+  const TaxYear first{100, "01"};
+  build(first);
+  setNumberingCode(db(), first, "AB00007");
+  build(first);
+  const QString name = writeFilingFile(station, first);
+  EXPECT_EQ(name, "A051234.TXT");
+  // ROC 100 is written 00; the name is cut to ten bytes of its full-width form.
+  EXPECT_EQ(
+      readFile(station.folder().filePath(name)),
+      cp950(
+          "00AB00007E1    A123456789A"
+          "Ａｍｙ\u3000Ｏ"
+          "台北市１－２號〔Ｂ〕" +
+          QString("\u3000").repeated(50) +
+          "A05123450"
+          "04595257  "
+          "AB00007"
+          "0000999995"
+          "0000001000"
+          "0000998995"
+          "151226\r\n"
+          "00AB00008E2    A123456789 "
+          "乙\u3000\u3000\u3000\u3000" +
+          QString("\u3000").repeated(60) +
+          "A05123450"
+          "04595257  "
+          "AB00008"
+          "0000000000"
+          "0000000000"
+          "0000000000"
+          "151226\r\n"));
 }
 
 TEST_F(Certificates, TheScreenFollowsATypedYearOnceACompanyIsChosen) {

@@ -86,6 +86,7 @@ TEST_F(Employees, AreFoundByTheStartOfTheirName) {
 
 TEST_F(Employees, TheirTaxComesFromTheBracketAtOrAboveTheDeclaredSalary) {
   change("montax", field("月薪所得") == 500000, {{"扶養11人", 77}});
+  change("montax", field("月薪所得") == 80000, {{"扶養0人", 11}, {"扶養10人", 21}, {"扶養11人", 22}});
   const std::pair<Assignments, QString> cases[] = {
       {{{"薪別", "月薪"}, {"basic01", 90000}, {"basic02", 500}, {"basic03", 3000}}, "90,500|0"},
       {{{"薪別", "月薪"}, {"basic01", 90501}}, "90,501|2,020"},
@@ -93,6 +94,12 @@ TEST_F(Employees, TheirTaxComesFromTheBracketAtOrAboveTheDeclaredSalary) {
       {{{"申報薪資", 95000}, {"basic01", 1}}, "95,000|2,220"},
       {{{"申報薪資", 999999}, {"扶養人數", 25}}, "999,999|77"},
       {{{"薪別", "月薪"}, {"basic01", 95000}, {"自動計算", false}}, "0|0"},
+      {{{"申報薪資", 0}}, "0|11"},
+      {{{"申報薪資", 80000}, {"扶養人數", 10}}, "80,000|21"},
+      {{{"申報薪資", 80000}, {"扶養人數", 11}}, "80,000|22"},
+      {{{"申報薪資", 80001}, {"扶養人數", 11}}, "80,001|0"},
+      {{{"薪別", "日薪"}, {"basic01", 1000}, {"basic02", 200}, {"basic03", 100}}, "36,000|11"},
+      {{{"薪別", ""}, {"申報薪資", 91000}, {"basic01", 95000}}, "91,000|2,020"},
   };
   for (const auto& [values, expected] : cases) {
     RowSet employees(schema::table("emp"));
@@ -100,6 +107,13 @@ TEST_F(Employees, TheirTaxComesFromTheBracketAtOrAboveTheDeclaredSalary) {
     computeSalary(db(), employees[0], readSlots(db(), SlotGroup::Fixed));
     EXPECT_THAT(printedRows(employees, {"申報薪資", "固定稅款"}), ElementsAre(expected));
   }
+  Transaction transaction(db());
+  db().from("montax").remove();
+  transaction.commit();
+  RowSet employees(schema::table("emp"));
+  employees.append({{"自動計算", true}, {"申報薪資", 95000}, {"固定稅款", 5}});
+  計算稅款(db(), employees[0]);
+  EXPECT_EQ(employees[0].number("固定稅款"), 0);
 }
 
 TEST_F(Employees, SalaryDataIsCheckedAndCanBeWrittenAtOnce) {

@@ -82,6 +82,33 @@ TEST_F(SalarySlots, AreKeptOnTheirScreenAndSettledHoweverItCloses) {
             "0|1,300|1,100|50|1,050");
 }
 
+TEST_F(SalarySlots, ClosingDeclaresTheNamedTaxableFixedPayOfWhateverWage) {
+  const Assignments pay = {{"basic01", 30000}, {"basic02", 5000}, {"basic03", 2000}, {"basic05", 4000}};
+  const std::pair<Assignments, QString> cases[] = {
+      {{{"自動計算", true}, {"薪別", "月薪"}}, "35,000"},
+      {{{"自動計算", true}, {"薪別", "日薪"}, {"basic01", 1000}, {"basic02", 200}, {"basic03", 100}},
+       "36,000"},
+      {{{"自動計算", true}, {"薪別", ""}, {"申報薪資", 1}}, "35,000"},
+      {{{"自動計算", false}, {"薪別", "月薪"}, {"申報薪資", 777}}, "777"},
+  };
+  QStringList expected;
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    Assignments values = pay;
+    values.insert(values.end(), cases[i].first.begin(), cases[i].first.end());
+    hire(QString("E%1").arg(i), "某", values);
+    expected << cases[i].second;
+  }
+  logerror errors;
+  EXPECT_TRUE(settleSlots(db(), quiet, errors));
+  EXPECT_EQ(stored("emp", {"申報薪資"}), expected);
+  EXPECT_THAT(stored("emp", {"basic05"}), testing::Each(testing::Eq("0")));
+
+  nameSlot("basic01", "");
+  nameSlot("basic02", "");
+  EXPECT_TRUE(settleSlots(db(), quiet, errors));
+  EXPECT_THAT(stored("emp", {"申報薪資"}), ElementsAre("0", "0", "0", "777"));
+}
+
 TEST_F(SalarySlots, TheScreenStaysOpenWhileATotalWouldNotFit) {
   hire("E1", "甲", {{"basic01", 40000}, {"basic09", 5}, {"自動計算", true}, {"薪別", "日薪"}});
   open("h5薪資科目");
