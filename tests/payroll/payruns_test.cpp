@@ -176,6 +176,23 @@ TEST_F(PayRuns, SettingsRecomputeAtOnceAndATotalTooWideIsNeverStored) {
   EXPECT_EQ(ui.text("獎金") + ui.text("本薪"), "50030,000");
 }
 
+TEST_F(PayRuns, ATypedNonFixedTaxStandsOnlyWhileTheRateIsZero) {
+  hire("E1", "甲", {{"固定稅款", 1000}});
+  hire("E2", "乙");
+  generate({december});
+  open("h4薪資發放");
+  ui.fill("非固定薪資稅率", "0");
+  ui.fill("獎金", "5000");
+  ui.fill("非固定稅額", "123");
+  ui.fill("員工代號", "E2");
+  ui.fill("員工代號", "E1");
+  EXPECT_EQ(ui.text("所得稅") + u' ' + ui.text("實付薪資"), "1,123 33,877");
+  ui.fill("非固定薪資稅率", "0.07");
+  EXPECT_EQ(
+      ui.text("非固定稅額") + u' ' + ui.text("所得稅") + u' ' + ui.text("實付薪資"), "350 1,350 33,650");
+  EXPECT_THAT(stored("salmon", {"非固定薪資", "所得稅"}), ElementsAre("5,000|1,350", "0|0"));
+}
+
 TEST_F(PayRuns, AReadOnlyUserSeesTotalsThatAreNeverWritten) {
   hire("E1", "甲", {{"自動計算", true}, {"薪別", "月薪"}});
   generate({december});
