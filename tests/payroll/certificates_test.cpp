@@ -108,31 +108,48 @@ TEST_F(Certificates, AreFiledByteForByteInNumberOrder) {
   build(first);
   const QString name = writeFilingFile(station, first);
   EXPECT_EQ(name, "A051234.TXT");
-  // ROC 100 is written 00; the name is cut to ten bytes of its full-width form.
-  EXPECT_EQ(
-      readFile(station.folder().filePath(name)),
-      cp950(
-          "00AB00007E1    A123456789A"
-          "Ａｍｙ\u3000Ｏ"
-          "台北市１－２號〔Ｂ〕" +
-          QString("\u3000").repeated(50) +
-          "A05123450"
-          "04595257  "
-          "AB00007"
-          "0000999995"
-          "0000001000"
-          "0000998995"
-          "151226\r\n"
-          "00AB00008E2    A123456789 "
-          "乙\u3000\u3000\u3000\u3000" +
-          QString("\u3000").repeated(60) +
-          "A05123450"
-          "04595257  "
-          "AB00008"
-          "0000000000"
-          "0000000000"
-          "0000000000"
-          "151226\r\n"));
+  // Field by field; ROC 100 is written 00, and the name is cut to ten bytes of its full-width form.
+  const QString blank = "\u3000";
+  const QStringList firstRecord = {
+      "00",
+      "AB00007",
+      "E1    ",
+      "A123456789",
+      "A",
+      "Ａｍｙ" + blank + "Ｏ",
+      "台北市１－２號〔Ｂ〕" + blank.repeated(50),
+      "A05",
+      "1234",
+      "50",
+      "04595257  ",
+      "AB00007",
+      "0000999995",
+      "0000001000",
+      "0000998995",
+      "151226\r\n"};
+  const QStringList secondRecord = {
+      "00",
+      "AB00008",
+      "E2    ",
+      "A123456789",
+      " ",
+      "乙" + blank.repeated(4),
+      blank.repeated(60),
+      "A05",
+      "1234",
+      "50",
+      "04595257  ",
+      "AB00008",
+      "0000000000",
+      "0000000000",
+      "0000000000",
+      "151226\r\n"};
+  EXPECT_EQ(readFile(station.folder().filePath(name)), cp950(firstRecord.join("") + secondRecord.join("")));
+
+  change("salmon", field("年度") == 100, {{"年度", 101}});
+  build(first);
+  EXPECT_FALSE(db().from("saltax").where(first.rows()).exists());
+  EXPECT_THAT(refusalOf([&] { writeFilingFile(station, first); }), Has("沒有扣繳憑單"));
 }
 
 TEST_F(Certificates, TheScreenFollowsATypedYearOnceACompanyIsChosen) {
