@@ -84,6 +84,22 @@ TEST_F(PayRuns, OverwritingReachesOnlyUnsentTransfers) {
   EXPECT_THAT(transfers(), ElementsAre());
 }
 
+TEST_F(PayRuns, AnOverwrittenTransferTakesTheNewNetPayAndTheDayItWasRedone) {
+  hire("E1", "甲", {{"勞保費", 700}});
+  hire("E2", "乙", {{"basic01", 10}, {"勞保費", 700}});
+  generate({november});
+  transfer({november});
+  change("salmon", employee("E1"), {{"minus01", 1234}});
+  change("salmon", employee("E2"), {{"plus01", 2000}});
+  generate({november, "", false});
+  logerror errors;
+  transferSalaries(db(), {november}, Date::roc(116, 1, 5), errors);
+  // E1: 30,000 - 1,234 - 700, and the leave taken off the taxable pay gives back 61 of tax at 5 %.
+  EXPECT_THAT(stored("medias", {"轉帳編號", "轉帳日期", "轉帳人代號", "交易金額"}),
+              ElementsAre("000001|116/01/05|E1|28,127.00", "000002|116/01/05|E2|1,210.00"));
+  EXPECT_THAT(stored("salmon", {"轉帳編號"}), ElementsAre("000001", "000002"));
+}
+
 TEST_F(PayRuns, NeverTouchATransferThatOnlyInheritedTheirNumber) {
   hire("E1", "甲");
   hire("E2", "乙");
