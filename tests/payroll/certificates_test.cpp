@@ -152,6 +152,21 @@ TEST_F(Certificates, AreFiledByteForByteInNumberOrder) {
   EXPECT_THAT(refusalOf([&] { writeFilingFile(station, first); }), Has("沒有扣繳憑單"));
 }
 
+TEST_F(Certificates, PrintByNumbersComparedAsText) {
+  pay("E2", 12, 5000, "02");
+  build({115, "02"});
+  build(year);
+  setNumberingCode(db(), year, "AB00100");
+  build(year);
+  const auto printed = [&](const QString& company, const QString& first, const QString& last) {
+    return printedRows(certificatePrint(db(), {115, company}, first, last).rows, {"公司編號", "製單編號"});
+  };
+  EXPECT_THAT(printed("", "0000000", "9999999"), ElementsAre("02|0000000"));
+  EXPECT_THAT(printed("", "AB00101", "AB99999"), ElementsAre("01|AB00101"));
+  EXPECT_THAT(printed("", "0000000", "ZZ99999"), ElementsAre("01|AB00100", "01|AB00101", "02|0000000"));
+  EXPECT_THAT(printed("01", "0000000", "ZZ99999"), ElementsAre("01|AB00100", "01|AB00101"));
+}
+
 TEST_F(Certificates, TheScreenFollowsATypedYearOnceACompanyIsChosen) {
   build({114, "01"});
   build(year);
