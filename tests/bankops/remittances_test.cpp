@@ -68,6 +68,25 @@ TEST_F(Remittances, FeesFollowTheAmountOrTheTotal) {
   EXPECT_EQ(amounts(), "9,000,000.00|0.00|0.00|9,000,000.00");
 }
 
+TEST_F(Remittances, FeesRiseByTheStartedMillionUpToTheLargestAmountTheirBoxesHold) {
+  open("g1匯款");
+  const std::pair<const char*, const char*> steps[] = {
+      {"2000000", "2,000,000.00|30.00|20.00|2,000,050.00"},
+      {"2000000.01", "2,000,000.01|35.00|25.00|2,000,060.01"},
+      {"3000000", "3,000,000.00|35.00|25.00|3,000,060.00"},
+      {"3000000.01", "3,000,000.01|40.00|30.00|3,000,070.01"},
+      {"5500000", "5,500,000.00|50.00|40.00|5,500,090.00"},
+      {"99999999999.99", "99,999,999,999.99|500,020.00|500,010.00|100,001,000,029.99"}};
+  for (const auto& [amount, shown] : steps) {
+    ui.fill("匯款金額", amount);
+    EXPECT_EQ(amounts(), shown) << amount;
+  }
+  // Fees that their boxes cannot hold refuse the amount, so that no total is kept that does not add up.
+  ui.fill("匯款金額", "2000000000000");
+  EXPECT_EQ(ui.ok(), "「手續費」的數值 10,000,020 超過欄位可容納的位數");
+  EXPECT_EQ(amounts(), "0.00|30.00|20.00|50.00");
+}
+
 TEST_F(Remittances, ThePayeeIsFoundByCodeByNameOrFromThePicker) {
   open("g1匯款");
   ui.fill("收款人戶名", "大x");

@@ -48,7 +48,15 @@ Fees RemittanceForm::feesFor(Decimal amount) const {
 }
 
 void RemittanceForm::calc() {
-  if (hasRow()) charge(row(), feesFor(row().number("匯款金額")));
+  if (!hasRow()) return;
+  try {
+    charge(row(), feesFor(row().number("匯款金額")));
+  } catch (const Refusal&) {
+    // Fees too large for their fields refuse the amount, which would otherwise stay beside an old total.
+    row().set("匯款金額", 0);
+    charge(row(), feesFor(0));
+    throw;
+  }
 }
 
 bool RemittanceForm::takePartner() {
