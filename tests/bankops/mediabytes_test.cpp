@@ -111,6 +111,20 @@ TEST_F(MediaBytes, ReturnFilesWithBareLineFeedsAnEndOfFileByteAndTheWidestBalanc
             QStringList{"99/12/31|100/01/01|100/01/02|1,500.00|000001"});
   EXPECT_EQ(stored("chki", {"已兌現", "兌現日期"}), QStringList{"✓|100/01/01"});
 }
+
+TEST_F(MediaBytes, InTheAssociationCodeAStatementIsReadOnlyThroughTheConverter) {
+  change("cfg", {}, {{"媒體中文內碼", 2}});
+  const QByteArray line =
+      "00150008887" "1151224" "090000" "000001" "1797" "0" "CR" "000000000000100" "000000000000100" "+" "0000000";
+  station.drives().write("A:\\usrdk.", line + "\xE0\xA1\r\n");
+  logerror errors;
+  EXPECT_THAT(refusalOf([&] { importStatement(station, 'A', errors); }), Has("E0A1"));
+  EXPECT_FALSE(db().from("logfile").exists());
+  station.drives().write("A:\\usrdk.", line + "\r\n");
+  importStatement(station, 'A', errors);
+  EXPECT_EQ(stored("cnl", {"交易序號", "存入"}), QStringList{"000001|1.00"});
+  EXPECT_EQ(stored("logfile", {"交易代碼"}), QStringList{"USRDK"});
+}
 // clang-format on
 
 }  // namespace
