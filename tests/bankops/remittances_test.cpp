@@ -294,6 +294,9 @@ TEST_F(Remittances, TemplatesHaveTheirOwnFeeTickAndOneRowForEachPayee) {
   open("g2匯款設定");
   ui.choose("", "廠商");
   ui.type("\ns1\n");
+  ui.fill("匯款金額", "2000000000");
+  EXPECT_EQ(ui.ok(), "「手續費」的數值 10,020 超過欄位可容納的位數");
+  EXPECT_EQ(amounts(), "0.00|30.00|20.00|50.00");
   ui.fill("匯款金額", "5500000");
   EXPECT_EQ(amounts(), "5,500,000.00|50.00|40.00|5,500,090.00");
   ui.fill("總金額", "1000090");
