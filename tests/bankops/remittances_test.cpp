@@ -197,6 +197,9 @@ TEST_F(Remittances, ABatchIsWrittenPrintedRestoredAndWrittenAgain) {
       "許功蓋　Ａ１" + wideBlanks(51) + blanks(6) + applicant + "１２月貨款" + wideBlanks(28) + blanks(10) + "\r\n"
       "618810017青嶼銀行營業部" + wideBlanks(6) + blanks(14) + "000000000123450" "0003000" "0002000" "12345678901234"
       "大昌行" + wideBlanks(54) + blanks(6) + applicant + wideBlanks(38) + "\r\n");
+  QStringList names = QDir(onDrive("A:")).entryList(QDir::Files);
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"rmt0.dat", "rmtedi.dat"}));
   EXPECT_EQ(onDiskette("rmt0.dat"), rmt0);
   EXPECT_EQ(onDiskette("rmtedi.dat"), cp950(
       "8880010" "0000000000500" "00110123456   許功蓋　Ａ１" + wideBlanks(24) + "A123456789晴天(股)公司12月貨款" + blanks(40) + "\r\n"

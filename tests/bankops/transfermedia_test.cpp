@@ -84,6 +84,9 @@ TEST_F(TransferMedia, DebitsGoAloneAndLeaveTheInterchangeFileEmpty) {
             cp950("1497          00120543217123456789 000000000010000000232  151226會費　　 \r\n"
                   "3497          00130007770          000000000000050000232  151226會費　　 \r\n"));
   EXPECT_EQ(onDiskette("mededi.dat"), QByteArray());
+  QStringList names = QDir(onDrive("A:")).entryList(QDir::Files);
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"MEDIA.DAT", "MEDIA8.DAT", "mededi.dat"}));
   EXPECT_EQ(stored("medias", {"交易號碼"}), (QStringList{"", "0001", "0001"}));
 }
 
