@@ -90,12 +90,12 @@ TEST_F(MediaBytes, TransferRecordsCarryTheAgreedDateInFourOrTwoDigitsOfTheYear) 
   }
 }
 
-TEST_F(MediaBytes, ReturnFilesWithBareLineFeedsAnEndOfFileByteAndTheWidestBalances) {
+TEST_F(MediaBytes, ReturnFilesWithBareLineFeedsAnEndOfFileByteHalfACharacterAndTheWidestBalances) {
   station.drives().write("A:\\usrdk.", cp950(
       "00150008887" "0991231" "235959" "000001" "1797" "0" "CR" "999999999999999" "999999999999999" "+" "0000000" "年底\n"
       "00150008887" "1000101" "000000" "000002" "1401" "0" "DB" "000000000000001" "999999999999999" "-" "0000000" "年初\n"
-      "00150008887" "1000101" "000001" "000003" "1401" "0" "DB" "000000000000001" "099999999999999" "-" "0000000" "\n"
-      "\x1A"));
+      "00150008887" "1000101" "000001" "000003" "1401" "0" "DB" "000000000000001" "099999999999999" "-" "0000000" "A交換票據交換票據交")
+      + "\xA4\n\x1A");  // A sender that cut its text at a byte count left half a character.
   station.drives().write("A:\\trf9.dat", cp950(
       "00991231" "01000101" "01000102" "CA0000001" "00150008887" "000000000150000" "000001" + blanks(14) + "1\r\n"
       "\x1A"));
@@ -106,7 +106,7 @@ TEST_F(MediaBytes, ReturnFilesWithBareLineFeedsAnEndOfFileByteAndTheWidestBalanc
   EXPECT_EQ(errors.messages(), QStringList{"USRDK 轉入錯誤, 餘額不正確(交易序號:000002)"});
   EXPECT_EQ(stored("cnl", {"交易序號", "交易日期", "存入", "支出", "餘額", "摘要"}),
             (QStringList{"000001|99/12/31|9,999,999,999,999.99|0.00|9,999,999,999,999.99|年底",
-                         "000003|100/01/01|0.00|0.01|-999,999,999,999.99|"}));
+                         "000003|100/01/01|0.00|0.01|-999,999,999,999.99|A交換票據交換票據交"}));
   EXPECT_EQ(stored("trcnl", {"票據收受日期", "票據收妥到期日", "票據到期日", "票據金額", "備註"}),
             QStringList{"99/12/31|100/01/01|100/01/02|1,500.00|000001"});
   EXPECT_EQ(stored("chki", {"已兌現", "兌現日期"}), QStringList{"✓|100/01/01"});
