@@ -1,0 +1,154 @@
+#include "notes/fixture.h"
+#include "notes/rules/checkbooks.h"
+#include "notes/rules/checkprinting.h"
+#include "notes/rules/collection.h"
+#include "platform/files/fixedwidth.h"
+
+namespace qorin::test {
+namespace {
+
+using CollectionRecords = NotesTest;
+using CheckData = NotesTest;
+
+/// Each record of trf8.dat written out field by field, by hand.
+TEST_F(CollectionRecords, HoldTheLargestAmountFullNamesAndYearEdgesByteForByte) {
+  const QString fortyBytes = "晴天實業股份有限公司附設第一營業所大倉";  // 19 characters, 38 bytes
+  change("bank", field("編號") == "02", {{"戶名", fortyBytes + "AB"}});
+  struct Case {
+    Assignments note;
+    const char* record;
+  };
+  const Case cases[] = {
+      {{{"票據金額", Decimal::parse(u"9999999999.99").value()},
+        {"票到期日", Date::roc(99, 12, 31)},
+        {"付款行庫", "8880010"},
+        {"發票人帳號", "12345678901234"},
+        {"付款人", "ABC 公司"}},
+       "00110000015"
+       "晴天實業股份有限公司                    "
+       "4"
+       "AB0000001"
+       "00991231"
+       "12345678901234"
+       "ABC 公司                      "
+       "000999999999999"
+       "8880010"
+       " "
+       "001"
+       "000001"
+       "              "
+       "0\r\n"},
+      {{{"票據金額", Decimal::parse(u"0.01").value()},
+        {"票到期日", Date::roc(100, 1, 1)},
+        {"存款銀行", "02"},
+        {"付款行庫", "8880010"},
+        {"付款人", "大昌貿易股份有限公司台北分公司"}},
+       "00210000027"
+       "晴天實業股份有限公司附設第一營業所大倉AB"
+       "5"
+       "AB0000002"
+       "01000101"
+       "123456789     "
+       "大昌貿易股份有限公司台北分公司"
+       "000000000000001"
+       "8880010"
+       " "
+       "002"
+       "000002"
+       "              "
+       "0\r\n"},
+      // A name typed in full-width letters stays as it was typed.
+      {{{"票據金額", 1}, {"票到期日", Date::roc(116, 2, 28)}, {"付款人", "ＡＢＣ　公司"}},
+       "00110000015"
+       "晴天實業股份有限公司                    "
+       "0"
+       "AB0000003"
+       "01160228"
+       "123456789     "
+       "ＡＢＣ　公司                  "
+       "000000000000100"
+       "8810017"
+       " "
+       "001"
+       "000003"
+       "              "
+       "0\r\n"},
+  };
+  for (const Case& each : cases) addReceived(each.note);
+  logerror errors;
+  const MediaBatch batch = notes::collectionBatch(db(), db().from("chki").all(), day(12, 26), errors);
+  EXPECT_THAT(errors.messages(), testing::IsEmpty());
+  const QList<QByteArray> written = fixedwidth::write(batch.files.front().records).split('\n');
+  ASSERT_EQ(written.size(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(written[qsizetype(i)] + '\n', cp950(cases[i].record)) << i;
+    EXPECT_EQ(written[qsizetype(i)].size() + 1, 162) << i;
+  }
+}
+
+/// The fields of chkdata by a reader that is not ours, against values worked out by hand.
+TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
+  addBook("01", "KX0000101", "KX0000150");
+  addIssued(
+      {{"票據金額", Decimal::parse(u"9999999999.99").value()},
+       {"付款合計", 0},
+       {"票到期日", Date::roc(99, 12, 31)},
+       {"開票日期", Date::roc(100, 1, 1)},
+       {"收票人", "A" + QString(29, u'長') + "Z"},
+       {"付款內容", "A" + QString(19, u'款') + "Z"}});
+  addIssued({{"票據金額", Decimal::parse(u"0.05").value()}, {"開票日期", Date()}, {"收票人", "永豐五金"}});
+  change("cfg", {}, {{"列印備註", true}, {"列印帳號票號", true}});
+  notes::handOver(station, "支票", db().from("chko").all());
+  const auto fields = [this](const QStringList& names) {
+    return python(
+        "import sys, dbfread\n"
+        "for r in dbfread.DBF(sys.argv[1], encoding='cp950', char_decode_errors='strict'):\n"
+        "  print('|'.join(r[f] for f in sys.argv[2:]))",
+        QStringList{onDrive("c:\\chkdata.dbf")} + names);
+  };
+  const QString 長 = "長";
+  const QString 款 = "款";
+  struct Case {
+    QStringList fields;
+    QString expected;
+  };
+  const Case cases[] = {
+      {{"票據金額", "付款合計", "新臺幣"},
+       "9,999,999,999.99|0.00|玖拾玖億玖仟玖佰玖拾玖萬玖仟玖佰玖拾玖元玖角玖分整\n"
+       "0.05|0.00|零元整"},
+      {{"票到日期", "票到期年", "票到期月", "票到期日"}, "0099/12/31|  99|12|31\n0115/12/26| 115|12|26"},
+      {{"開票日期", "開票年", "開票月", "開票日"}, "0100/01/01| 100|01|01\n|||"},
+      // Each piece breaks before a character that would not fit, and the last takes the rest.
+      {{"收票人1", "收票人2"}, "A" + 長.repeated(14) + "|" + 長.repeated(15) + "Z\n永豐五金|"},
+      {{"收票人小1", "收票人小2", "收票人小3", "收票人小4"},
+       "A" + 長.repeated(7) + "|" + 長.repeated(8) + "|" + 長.repeated(8) + "|" + 長.repeated(6) +
+           "Z\n"
+           "永豐五金|||"},
+      {{"付款內容1", "付款內容2", "付款內容3", "付款內容4"},
+       "A" + 款.repeated(4) + "|" + 款.repeated(5) + "|" + 款.repeated(5) + "|" + 款.repeated(5) +
+           "Z\n"
+           "十一月材料|款||"},
+      {{"票據號碼", "存款帳號", "禁止背書", "劃線", "列印抬頭"},
+       "KX0000101|00110000015||F|F\nKX0000102|00110000015||F|F"},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(fields(each.fields), each.expected) << each.fields.join(u',').toStdString();
+}
+
+/// The argument, worked out by hand from the settings.
+TEST_F(CheckData, TheArgumentJoinsPartsShiftsAndTheWholePrinterName) {
+  addIssued();
+  const std::pair<Assignments, const char*> cases[] = {
+      {{{"支票聯式", 2}, {"shiftx", 3}, {"shifty", -2}, {"支票印表機", "HP LaserJet"}}, "2,3,-2,HP LaserJet"},
+      {{{"支票聯式", 1}, {"shiftx", 0}, {"shifty", 0}, {"支票印表機", ""}}, "1,0,0,"},
+      {{{"支票聯式", 3}, {"shiftx", -15}, {"shifty", 120}, {"支票印表機", "  財務室 A,B  "}},
+       "3,-15,120,財務室 A,B"},
+  };
+  for (const auto& [settings, expected] : cases) {
+    change("cfg", {}, settings);
+    EXPECT_EQ(notes::handOver(station, "支票", db().from("chko").all()), expected);
+  }
+}
+
+}  // namespace
+}  // namespace qorin::test
