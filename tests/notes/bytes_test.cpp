@@ -97,7 +97,14 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
        {"收票人", "A" + QString(29, u'長') + "Z"},
        {"付款內容", "A" + QString(19, u'款') + "Z"}});
   addIssued({{"票據金額", Decimal::parse(u"0.05").value()}, {"開票日期", Date()}, {"收票人", "永豐五金"}});
-  change("cfg", {}, {{"列印備註", true}, {"列印帳號票號", true}});
+  add("chkodtl",
+      {{"序號", "000001"},
+       {"項次", 1},
+       {"憑證日期", Date::roc(100, 1, 1)},
+       {"憑證單號", "AB1234567890"},
+       {"憑證金額", Decimal::parse(u"9999999999.99").value()}});
+  add("chkodtl", {{"序號", "000001"}, {"項次", 2}, {"憑證日期", Date::roc(115, 1, 5)}, {"憑證單號", "V2"}});
+  change("cfg", {}, {{"列印備註", true}, {"列印帳號票號", true}, {"支票聯式", 3}});
   notes::handOver(station, "支票", db().from("chko").all());
   const auto fields = [this](const QStringList& names) {
     return python(
@@ -130,6 +137,9 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
            "十一月材料|款||"},
       {{"票據號碼", "存款帳號", "禁止背書", "劃線", "列印抬頭"},
        "KX0000101|00110000015||F|F\nKX0000102|00110000015||F|F"},
+      // An amount wider than the column's fourteen places is kept whole.
+      {{"序號", "item01", "item02", "item03"},
+       "000001| 100/01/01 AB12345678909,999,999,999.99| 115/01/05 V2                    0.00|\n000002|||"},
   };
   for (const Case& each : cases)
     EXPECT_EQ(fields(each.fields), each.expected) << each.fields.join(u',').toStdString();
@@ -148,6 +158,32 @@ TEST_F(CheckData, TheArgumentJoinsPartsShiftsAndTheWholePrinterName) {
     change("cfg", {}, settings);
     EXPECT_EQ(notes::handOver(station, "支票", db().from("chko").all()), expected);
   }
+}
+
+using CheckNumbers = NotesTest;
+
+/// Numbers taken from two books of one account, up to the last of the first and past it.
+TEST_F(CheckNumbers, TheLastNumberOfABookLocksItAndTheNextBookGoesOn) {
+  addBook("01", "KX0000101", "KX0000102", {{"最後使用號碼", "KX0000101"}});
+  addBook("01", "KX0000201", "KX0000250");
+  addBook("01", "KX0000301", "KX0000302", {{"最後使用號碼", "KX0000399"}});  // edited below its last number
+  const auto books = [this] { return stored("chkobook", {"起始票號", "最後使用號碼", "用訖"}); };
+  open("c2付票作業");
+  EXPECT_THAT(ui.rows({"起號"}), ElementsAre("KX0000102", "KX0000201"));
+  ui.type("\n1000\n1160131\n");
+  ui.alt('S');
+  EXPECT_THAT(books(), ElementsAre("KX0000101|KX0000102|✓", "KX0000201||", "KX0000301|KX0000399|"));
+  const std::pair<const char*, const char*> steps[] = {
+      {"KX0000201", "KX0000201|KX0000201|"}, {"KX0000202", "KX0000201|KX0000202|"}};
+  for (const auto& [offered, book] : steps) {
+    ui.alt('A');
+    EXPECT_THAT(ui.rows({"起號"}), ElementsAre(offered));
+    ui.type("\n1000\n1160131\n");
+    ui.alt('S');
+    EXPECT_EQ(books()[1], book);
+  }
+  EXPECT_THAT(stored("chko", {"序號", "票據號碼"}),
+              ElementsAre("000001|KX0000102", "000002|KX0000201", "000003|KX0000202"));
 }
 
 }  // namespace
