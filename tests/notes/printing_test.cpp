@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 
 #include "notes/fixture.h"
+#include "notes/rules/issued.h"
 #include "notes/screens/c2支票列印.h"
 #include "platform/files/file.h"
 
@@ -151,6 +152,22 @@ TEST_F(CheckPrinting, TheRecordsFollowTheSettingsAndLoseNoCharacter) {
   EXPECT_EQ(joined({"收票人小1", "收票人小2", "收票人小3", "收票人小4"}), notes[0].text("收票人"));
   EXPECT_EQ(joined({"付款內容1", "付款內容2", "付款內容3", "付款內容4"}), notes[0].text("付款內容"));
   EXPECT_EQ(joined({"地址1", "地址2"}), QString(79, u'１') + "Ｚ");
+}
+
+TEST_F(CheckPrinting, APrintedRangeIsRefusedUntilItIsResetAndThenPrintsAgain) {
+  addIssued();
+  addIssued({{"作廢", true}, {"已印出", true}});
+  openPrinting("KX0000101");
+  printAndWait();
+  EXPECT_THAT(marks(), ElementsAre("✓", "✓"));
+  ui.alt('A');
+  EXPECT_THAT(ui.errors(), ElementsAre("票據號碼:KX0000101 已印出"));
+  notes::resetPrinted(db(), "KX0000101", "KX0000102");
+  EXPECT_THAT(marks(), ElementsAre("", ""));
+  station.drives().erase("c:\\chkdata.dbf");
+  printAndWait();
+  EXPECT_THAT(marks(), ElementsAre("✓", ""));
+  EXPECT_EQ(handedOver({"序號", "票據號碼", "票據金額"}), "000001||100.00|");
 }
 
 TEST_F(CheckPrinting, NothingIsMarkedWhenChkprintCannotPrint) {
