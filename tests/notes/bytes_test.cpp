@@ -186,5 +186,27 @@ TEST_F(CheckNumbers, TheLastNumberOfABookLocksItAndTheNextBookGoesOn) {
               ElementsAre("000001|KX0000102", "000002|KX0000201", "000003|KX0000202"));
 }
 
+/// The numbers that the range check expects, counted by hand from the start number.
+TEST_F(CheckNumbers, TheRangeCheckCountsOnFromTheStartNumber) {
+  struct Case {
+    const char* from;
+    QStringList numbers;
+    QStringList errors;
+  };
+  const Case cases[] = {
+      {"KX0000101", {"KX0000101", "KX0000101"}, {"票據號碼:KX0000101 不連號或重覆! 正確號碼(KX0000102)"}},
+      {"KX0000099", {"KX0000100"}, {"票據號碼:KX0000100 不連號或重覆! 正確號碼(KX0000099)"}},
+      {"KX0000999", {"KX0000999", "KX0001000"}, {}},
+      {"KX01", {"KX01", "KX02", "KY03"}, {"票據號碼:KY03 不連號或重覆! 正確號碼(KX03)"}},
+  };
+  for (const Case& each : cases) {
+    RowSet notes(db().table("chko"));
+    for (const QString& number : each.numbers) notes.append().set("票據號碼", number);
+    logerror errors;
+    notes::checkSequence(notes, each.from, errors);
+    EXPECT_EQ(errors.messages(), each.errors) << each.from;
+  }
+}
+
 }  // namespace
 }  // namespace qorin::test
