@@ -160,6 +160,26 @@ TEST_F(CheckData, TheArgumentJoinsPartsShiftsAndTheWholePrinterName) {
   }
 }
 
+/// The log row and the stamps of a diskette, worked out by hand; the log goes on from its largest number.
+TEST_F(CollectionRecords, AreLoggedAndStampedUnderTheNextNumber) {
+  add("logfile", {{"交易號碼", "0009"}, {"交易名稱", "匯款"}, {"交易代碼", "RMT0"}});
+  change("cfg", {}, {{"媒體中文內碼", 2}});
+  addReceived();
+  addReceived({{"存款銀行", "02"}});
+  addReceived({{"票據貼現", true}});
+  logerror errors;
+  const RowSet notes = notes::collectionCandidates(db(), "", notes::Batch::Ordinary);
+  const auto number =
+      sendMedia(station, notes::collectionBatch(db(), notes, day(12, 31), errors), 'A', errors);
+  EXPECT_EQ(number, "0010");
+  EXPECT_THAT(stored("logfile", {"交易號碼", "交易時間", "交易名稱", "交易代碼"}),
+              ElementsAre("0009||匯款|RMT0", "0010|115/12/26 14:05:09|代收票據|TRF8"));
+  EXPECT_THAT(stored("chki", {"序號", "託收日期", "交易號碼", "已存入磁片"}),
+              ElementsAre("000001|115/12/31|0010|✓", "000002|115/12/31|0010|✓", "000003|||"));
+  EXPECT_EQ(cfg(db()).integer("媒體中文內碼"), 1);
+  EXPECT_EQ(station.drives().read("A:\\trf8.dat").size(), 2 * 162);
+}
+
 using CheckNumbers = NotesTest;
 
 /// Numbers taken from two books of one account, up to the last of the first and past it.
