@@ -145,6 +145,26 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
     EXPECT_EQ(fields(each.fields), each.expected) << each.fields.join(u',').toStdString();
 }
 
+/// The drawer's part of a record comes from the note's own account and its book, and is blank without them.
+TEST_F(CheckData, TheDrawerIsBlankWithoutTheAccountOrTheBooksHeader) {
+  addBook("01", "KX0000101", "KX0000101", {{"列印抬頭", true}});
+  addBook("02", "KX0000101", "KX0000102", {{"列印抬頭", true}});
+  addIssued();
+  addIssued({{"付款行庫", "99"}});
+  addIssued({{"付款行庫", "02"}, {"票據號碼", "KX0000201"}});  // in no book
+  change("cfg", {}, {{"列印帳號票號", true}, {"列印簽回聯抬頭", true}});
+  notes::handOver(station, "支票", db().from("chko").all());
+  EXPECT_EQ(
+      python("import sys, dbfread\n"
+             "for r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
+             "  print('|'.join(r[f] for f in sys.argv[2:]))",
+             {onDrive("c:\\chkdata.dbf"), "序號", "列印抬頭", "行庫代號", "銀行名稱", "存款帳號", "戶名",
+              "簽回英文"}),
+      "000001|T|8880010|岱沐商銀營業部|00110000015|晴天實業股份有限公司|SUNNY DAY INDUSTRIAL CO., LTD.\n"
+      "000002|F|||||\n"
+      "000003|F|8880021|岱沐商銀台中分行|00210000027||");
+}
+
 /// The argument, worked out by hand from the settings.
 TEST_F(CheckData, TheArgumentJoinsPartsShiftsAndTheWholePrinterName) {
   addIssued();
@@ -157,6 +177,14 @@ TEST_F(CheckData, TheArgumentJoinsPartsShiftsAndTheWholePrinterName) {
   for (const auto& [settings, expected] : cases) {
     change("cfg", {}, settings);
     EXPECT_EQ(notes::handOver(station, "支票", db().from("chko").all()), expected);
+    // The layout file holds the rows of the layout of so many parts only, in sheet and item order.
+    EXPECT_EQ(
+        python("import sys, dbfread\n"
+               "rows = [(r['格式名稱'], r['sheetno'], r['itemno']) for r in dbfread.DBF(sys.argv[1], "
+               "encoding='cp950')]\n"
+               "print(len(rows) > 0 and rows == sorted(rows), ','.join(sorted({r[0] for r in rows})))",
+               {onDrive("c:\\chkfmt.dbf")}),
+        "True 沐銀支票" + QString(expected).left(1));
   }
 }
 
