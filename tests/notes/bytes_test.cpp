@@ -208,6 +208,35 @@ TEST_F(CollectionRecords, AreLoggedAndStampedUnderTheNextNumber) {
   EXPECT_EQ(station.drives().read("A:\\trf8.dat").size(), 2 * 162);
 }
 
+/// The discount application printed again takes the notes sent between two days, both included.
+TEST_F(CollectionRecords, TheDiscountReprintTakesTheDaysAtBothEnds) {
+  const Assignments notes[] = {
+      {{"託收日期", day(12, 25)}},
+      {{"託收日期", day(12, 26)}, {"存款銀行", "02"}},
+      {{"託收日期", day(12, 26)}, {"票到期日", day(12, 31)}},
+      {{"託收日期", day(12, 26)}},
+      {{"託收日期", Date::roc(116, 1, 1)}},
+      {{"託收日期", day(12, 26)}, {"退票", true}},
+      {{"託收日期", day(12, 26)}, {"存款銀行", "03"}},
+      {{"託收日期", day(12, 26)}, {"票據貼現", false}},
+      {},
+  };
+  for (const Assignments& note : notes) {
+    Assignments discounted = {{"票據貼現", true}};
+    discounted.insert(discounted.end(), note.begin(), note.end());
+    addReceived(discounted);
+  }
+  const std::tuple<Date, Date, QStringList> cases[] = {
+      {day(12, 26), day(12, 31), {"000004", "000003", "000002"}},
+      {day(12, 25), Date::roc(116, 1, 1), {"000001", "000004", "000003", "000002", "000005"}},
+      {Date(), day(12, 25), {"000001"}},
+      {day(12, 27), day(12, 31), {}},
+  };
+  for (const auto& [from, to, expected] : cases)
+    EXPECT_EQ(printedRows(notes::discountedNotes(db(), from, to), {"序號"}), expected)
+        << from.printed().toStdString();
+}
+
 using CheckNumbers = NotesTest;
 
 /// Numbers taken from two books of one account, up to the last of the first and past it.
