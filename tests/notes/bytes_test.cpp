@@ -2,6 +2,7 @@
 #include "notes/rules/checkbooks.h"
 #include "notes/rules/checkprinting.h"
 #include "notes/rules/collection.h"
+#include "notes/rules/received.h"
 #include "platform/files/fixedwidth.h"
 
 namespace qorin::test {
@@ -235,6 +236,21 @@ TEST_F(CollectionRecords, TheDiscountReprintTakesTheDaysAtBothEnds) {
   for (const auto& [from, to, expected] : cases)
     EXPECT_EQ(printedRows(notes::discountedNotes(db(), from, to), {"序號"}), expected)
         << from.printed().toStdString();
+}
+
+using ReceivedDates = NotesTest;
+
+/// The expected cashing date across a year's end and a leap day, counted on a calendar by hand.
+TEST_F(ReceivedDates, TheExpectedCashingDateCountsOverYearEndsAndLeapDays) {
+  const std::tuple<Date, int, Date> cases[] = {
+      {day(12, 31), 1, Date::roc(116, 1, 1)},           {Date::roc(117, 2, 28), 1, Date::roc(117, 2, 29)},
+      {Date::roc(116, 2, 28), 1, Date::roc(116, 3, 1)}, {day(12, 20), 3, day(12, 29)},
+      {day(12, 30), 3, Date::roc(116, 1, 2)},           {day(12, 26), 0, day(12, 26)},
+  };
+  for (const auto& [due, interval, expected] : cases) {
+    change("cfg", {}, {{"間隔日", interval}});
+    EXPECT_EQ(notes::expectedCashingDate(db(), due, day(12, 26)), expected) << due.printed().toStdString();
+  }
 }
 
 using CheckNumbers = NotesTest;
