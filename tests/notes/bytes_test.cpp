@@ -238,10 +238,10 @@ TEST_F(CollectionRecords, TheDiscountReprintTakesTheDaysAtBothEnds) {
         << from.printed().toStdString();
 }
 
-using ReceivedDates = NotesTest;
+using ReceivedNumbers = NotesTest;
 
 /// The expected cashing date across a year's end and a leap day, counted on a calendar by hand.
-TEST_F(ReceivedDates, TheExpectedCashingDateCountsOverYearEndsAndLeapDays) {
+TEST_F(ReceivedNumbers, TheExpectedCashingDateCountsOverYearEndsAndLeapDays) {
   const std::tuple<Date, int, Date> cases[] = {
       {day(12, 31), 1, Date::roc(116, 1, 1)},           {Date::roc(117, 2, 28), 1, Date::roc(117, 2, 29)},
       {Date::roc(116, 2, 28), 1, Date::roc(116, 3, 1)}, {day(12, 20), 3, day(12, 29)},
@@ -251,6 +251,23 @@ TEST_F(ReceivedDates, TheExpectedCashingDateCountsOverYearEndsAndLeapDays) {
     change("cfg", {}, {{"間隔日", interval}});
     EXPECT_EQ(notes::expectedCashingDate(db(), due, day(12, 26)), expected) << due.printed().toStdString();
   }
+}
+
+/// A new note's serial is the largest stored one plus one, so a deleted last serial is given again.
+TEST_F(ReceivedNumbers, TheSerialGoesOnFromTheLargestStoredOne) {
+  for (const char* serial : {"000001", "000009", "000002"}) addReceived({{"序號", serial}});
+  open("b1收票作業");
+  const auto enter = [this] {
+    ui.alt('A');
+    ui.type("ab7654321\n1160131\n\n\n5\n8880021\n123\n01\n");
+    ui.alt('S');
+  };
+  enter();
+  EXPECT_EQ(ui.text("序號"), "000010");
+  ui.alt('D');
+  ui.yes();
+  enter();
+  EXPECT_THAT(stored("chki", {"序號"}), ElementsAre("000001", "000002", "000009", "000010"));
 }
 
 using CheckNumbers = NotesTest;
