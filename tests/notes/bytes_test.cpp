@@ -9,7 +9,18 @@ namespace qorin::test {
 namespace {
 
 using CollectionRecords = NotesTest;
-using CheckData = NotesTest;
+class CheckData : public NotesTest {
+ protected:
+  /// These fields of each record of the data file, by a reader that is not ours. It drops a field's
+  /// trailing blanks, and the output's own leading ones, so each case starts with a field never blank.
+  QString handedOver(const QStringList& names) {
+    return python(
+        "import sys, dbfread\n"
+        "for r in dbfread.DBF(sys.argv[1], encoding='cp950', char_decode_errors='strict'):\n"
+        "  print('|'.join(r[f] for f in sys.argv[2:]))",
+        QStringList{onDrive("c:\\chkdata.dbf")} + names);
+  }
+};
 
 /// Each record of trf8.dat written out field by field, by hand.
 TEST_F(CollectionRecords, HoldTheLargestAmountFullNamesAndYearEdgesByteForByte) {
@@ -107,13 +118,6 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
   add("chkodtl", {{"序號", "000001"}, {"項次", 2}, {"憑證日期", Date::roc(115, 1, 5)}, {"憑證單號", "V2"}});
   change("cfg", {}, {{"列印備註", true}, {"列印帳號票號", true}, {"支票聯式", 3}});
   notes::handOver(station, "支票", db().from("chko").all());
-  const auto fields = [this](const QStringList& names) {
-    return python(
-        "import sys, dbfread\n"
-        "for r in dbfread.DBF(sys.argv[1], encoding='cp950', char_decode_errors='strict'):\n"
-        "  print('|'.join(r[f] for f in sys.argv[2:]))",
-        QStringList{onDrive("c:\\chkdata.dbf")} + names);
-  };
   const QString 長 = "長";
   const QString 款 = "款";
   struct Case {
@@ -143,7 +147,7 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
        "000001| 100/01/01 AB12345678909,999,999,999.99| 115/01/05 V2                    0.00|\n000002|||"},
   };
   for (const Case& each : cases)
-    EXPECT_EQ(fields(each.fields), each.expected) << each.fields.join(u',').toStdString();
+    EXPECT_EQ(handedOver(each.fields), each.expected) << each.fields.join(u',').toStdString();
 }
 
 /// The drawer's part of a record comes from the note's own account and its book, and is blank without them.
@@ -156,11 +160,7 @@ TEST_F(CheckData, TheDrawerIsBlankWithoutTheAccountOrTheBooksHeader) {
   change("cfg", {}, {{"列印帳號票號", true}, {"列印簽回聯抬頭", true}});
   notes::handOver(station, "支票", db().from("chko").all());
   EXPECT_EQ(
-      python("import sys, dbfread\n"
-             "for r in dbfread.DBF(sys.argv[1], encoding='cp950'):\n"
-             "  print('|'.join(r[f] for f in sys.argv[2:]))",
-             {onDrive("c:\\chkdata.dbf"), "序號", "列印抬頭", "行庫代號", "銀行名稱", "存款帳號", "戶名",
-              "簽回英文"}),
+      handedOver({"序號", "列印抬頭", "行庫代號", "銀行名稱", "存款帳號", "戶名", "簽回英文"}),
       "000001|T|8880010|岱沐商銀營業部|00110000015|晴天實業股份有限公司|SUNNY DAY INDUSTRIAL CO., LTD.\n"
       "000002|F|||||\n"
       "000003|F|8880021|岱沐商銀台中分行|00210000027||");
