@@ -188,3 +188,133 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
 
 }  // namespace
 }  // namespace qorin::test
+
+namespace qorin::test {
+namespace {
+
+/// Every stored value of every table, to tell that a start changed nothing.
+QStringList everything(Office& office) {
+  QStringList all;
+  for (const Table& table : office.db().catalog()) {
+    Names fields;
+    for (const Field& each : table.fields()) fields.push_back(each.name);
+    for (const QString& row : office.stored(table.name(), fields)) all << table.name().text() + ": " + row;
+  }
+  return all;
+}
+
+class DataFixes : public OfficeTest {
+ protected:
+  void addOld(const Name& table, const Assignments& values) {
+    Database old(station.containerPath("qorin"));
+    Transaction transaction(old);
+    old.insert(table, values);
+    transaction.commit();
+  }
+};
+
+TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsWorkedOut) {
+  makeOldRelease(*this);
+  const Decimal largest = Decimal::parse(u"9999999999999.99").value();
+  addOld("user", {{"username", "bob"}});
+  addOld("medias", {{"轉帳編號", "000002"}, {"摘要", "會費"}, {"交易別", "入帳"}});
+  addOld("medias", {{"轉帳編號", "000003"}, {"摘要", "無此"}});
+  addOld("mediaset", {{"轉帳人類別", "員工"}, {"轉帳人代號", "E1"}, {"摘要", "會費"}});
+  addOld(
+      "rmts",
+      {{"匯款編號", "000002"},
+       {"收款人類別", "其他"},
+       {"收款人代號", "NONE"},
+       {"統一編號", "12345678"},
+       {"匯款金額", 100},
+       {"郵電費", 10},
+       {"手續費", 30},
+       {"總金額", 1}});
+  addOld("rmts", {{"匯款編號", "000003"}, {"匯款金額", largest}, {"手續費", 30}, {"總金額", 7}});
+  addOld("rmtset", {{"收款人類別", "員工"}, {"收款人代號", "E1"}, {"匯款金額", 200}, {"郵電費", 5}});
+  addOld(
+      "salmon",
+      {{"年度", 89},
+       {"月份", 8},
+       {"員工代號", "E9"},
+       {"發薪序次", "2"},
+       {"basic03", 2400},
+       {"minus01", 200},
+       {"全勤獎金", 500},
+       {"加班費", 300},
+       {"固定稅額", 100},
+       {"勞保費", 50},
+       {"健保費", 40},
+       {"免稅薪資", 999}});
+  addOld("trcnl", {{"備註", ""}, {"銷帳記號", "1"}});
+  addOld("trcnl", {{"備註", "000004            退"}, {"銷帳記號", "3"}});
+  addOld(
+      "cus",
+      {{"客戶編號", "C2"},
+       {"簡稱", "大昌2"},
+       {"公司全銜", "大昌實業股份有限公司"},
+       {"付款行庫", "0040037"},
+       {"付款帳號", "11122233344"},
+       {"統一編號", "12345675"},
+       {"郵遞區號", "100"},
+       {"公司地址", "台北市"}});
+  addOld("sup", {{"廠商編號", "S1"}, {"簡稱", "永豐"}, {"寄帳單地址", "高雄市"}, {"公司地址", "台中市"}});
+  addOld("ctrl", {{"交易對象", "客戶"}, {"代號", "OLD"}});
+  addOld("ctrl", {{"交易對象", "其他"}, {"代號", "X1"}, {"名稱", "別人"}});
+  addOld("out", {{"出貨單號", "2"}, {"合計金額", 1010}, {"稅額型態", 2}, {"折讓金額", 10}});
+  addOld("out", {{"出貨單號", "3"}, {"合計金額", -1010}, {"折讓金額", 10}, {"預收金額", 61}});
+  addOld("out", {{"出貨單號", "4"}, {"合計金額", Decimal::parse(u"999999999999").value()}, {"未收金額", 5}});
+  EXPECT_EQ(restart(station), "");
+
+  const std::tuple<Name, Names, QStringList> expected[] = {
+      {"user", {"username", "passwd"}, {"AMY|" + db().find("user", {"AMY"})->text("passwd"), "BOB|"}},
+      {"medias", {"轉帳編號", "交易別"}, {"000001|扣款", "000002|入帳", "000003|"}},
+      {"mediaset", {"摘要", "交易別"}, {"會費|扣款"}},
+      {"rmts",
+       {"匯款編號", "統一編號", "總金額"},
+       {"000001|A123456789|130.00", "000002|12345678|140.00", "000003||7.00"}},
+      {"rmtset", {"統一編號", "總金額"}, {"A123456789|205.00"}},
+      {"salmon",
+       {"員工代號", "發薪序次", "公司編號", "固定薪資", "免稅薪資", "非固定薪資", "非固定稅額", "應領總額",
+        "所得稅", "扣款總額", "實付薪資"},
+       {"E1|1|01|30,000|0|1,600|96|31,800|96|296|31,504", "E9|2||2,400|2,400|600|36|3,200|136|426|2,774"}},
+      {"timon", {"員工代號", "工作天數"}, {"E1|22", "E9|0"}},
+      {"trcnl", {"備註", "銷帳記號"}, {"000001             2|2", "000002|1", "|1", "000004            退|3"}},
+      {"ctrl",
+       {"交易對象", "代號", "名稱", "行庫代號", "帳號", "統一編號", "郵遞區號", "連絡地址"},
+       {"其他|X1|別人|||||", "客戶|C1|大昌|||||",
+        "客戶|C2|大昌實業股份有限公司|0040037|11122233344|12345675|100|台北市", "員工|E1|王小明||123|||",
+        "廠商|S1|永豐|||||高雄市"}},
+      {"out",
+       {"出貨單號", "稅額型態", "營業稅", "應收金額", "未收金額"},
+       {"1|1|51|1,061|1,000", "2|3|0|1,000|1,000", "3|1|-51|-1,071|-1,132", "4|1|0|0|5"}},
+  };
+  for (const auto& [table, fields, rows] : expected) EXPECT_EQ(stored(table, fields), rows) << table.utf8();
+
+  const QStringList first = everything(*this);
+  EXPECT_EQ(restart(station), "");
+  EXPECT_EQ(everything(*this), first);
+}
+
+TEST_F(DataFixes, TheLevelInTheFileDecidesWhetherTheyRunComparedAsText) {
+  const QString level = station.folder().filePath("FIXVER.TXT");
+  for (const auto& [before, mends, after] :
+       {std::tuple<QString, bool, QString>{"", true, "30002"},
+        {"25501", true, "30002"},
+        {"3", true, "30002"},
+        {"30001", true, "30002"},
+        {"30002", false, "30002"},
+        {"4", false, "4"}}) {
+    add("rmts", {{"匯款編號", "000001"}, {"匯款金額", 100}, {"手續費", 30}, {"總金額", 1}});
+    before.isEmpty() ? eraseFile(level) : writeFile(level, before.toLatin1());
+    EXPECT_EQ(restart(station), "");
+    EXPECT_EQ(stored("rmts", {"總金額"}), QStringList{mends ? "130.00" : "1.00"}) << before.toStdString();
+    EXPECT_EQ(readFile(level), after.toLatin1()) << before.toStdString();
+    Transaction transaction(db());
+    db().from("rmts").remove();
+    transaction.commit();
+  }
+}
+
+}  // namespace
+}  // namespace qorin::test

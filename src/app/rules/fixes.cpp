@@ -36,6 +36,18 @@ void mendRows(Database& database, const Name& table, const std::function<void(Ro
   }
 }
 
+/// Applies `work` to a copy and keeps the copy only when every value it worked out fits its field, so that
+/// one extreme row cannot keep every workstation from starting.
+void unlessTooWide(Row& row, const std::function<void(Row&)>& work) {
+  Row worked = row;
+  try {
+    work(worked);
+  } catch (const Refusal&) {
+    return;
+  }
+  row = worked;
+}
+
 void fixcalendar(Workstation& station) { retypeFlags(station, "calendar", {"工作天"}, 0, 1); }
 
 void carryAttendance(Database& database, const QString& path) {
@@ -68,7 +80,7 @@ void fixRemittances(Database& database) {
   Related partners(database, "ctrl");
   for (const char* table : {"rmtset", "rmts"}) {
     mendRows(database, table, [&](Row& remittance) {
-      bankops::addUp(remittance);
+      unlessTooWide(remittance, bankops::addUp);
       const Row& payee = partners(remittance.values({"收款人類別", "收款人代號"}));
       if (payee.id() != 0) remittance.set("統一編號", payee["統一編號"]);
     });
@@ -151,7 +163,8 @@ void UPG稅額(Database& database) {
   for (const billing::Side* side : {&billing::sales(), &billing::purchases()}) {
     mendRows(database, side->vouchers, [side](Row& voucher) {
       voucher.set("稅額型態", voucher.number("稅額型態") + 1);
-      billing::calc(*side, voucher);
+      // The kind is raised all the same: left as it was, it would mean another kind.
+      unlessTooWide(voucher, [side](Row& raised) { billing::calc(*side, raised); });
     });
   }
   setCfg(database, {{"UPG稅額", true}, {"非固定薪資稅率", 0.06_d}});
