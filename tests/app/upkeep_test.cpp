@@ -100,10 +100,28 @@ TEST_F(Releases, TheWholeTreeIsCopiedOncePerVersion) {
   EXPECT_TRUE(QFileInfo::exists(path("backup/checks/checks.dbc")));
 }
 
+TEST_F(Releases, TheMarkerStandsInTheProgramFolderWhileRowsAreCarried) {
+  struct Watch : Progress {
+    QString marker;
+    QStringList carried;
+    void grow(const QString& label) override {
+      if (label.startsWith("轉入 <- ")) carried << (QFileInfo::exists(marker) ? "NOLOGIN" : "none");
+    }
+  } watch;
+  watch.marker = path("NOLOGIN");
+  makeOldRelease(*this);
+  station.close();
+  EXPECT_EQ(refusalOf([&] { prepareData(station, watch); }), "");
+  EXPECT_FALSE(watch.carried.isEmpty());
+  EXPECT_THAT(watch.carried, testing::Each(QString("NOLOGIN")));
+  EXPECT_FALSE(QFileInfo::exists(path("NOLOGIN")));
+}
+
 using Upkeep = ScreenTest;
 
 TEST_F(Upkeep, PackAndRebuildKeepEveryRowGiveSpaceBackAndWaitForOthers) {
   add("pro", {{"貨品編號", "P1"}, {"單價", 1.25_d}});
+  const QByteArray checks = readFile(station.containerPath("checks"));
   const auto size = [&] { return QFileInfo(station.containerPath("qorin")).size(); };
   for (const char* job : {"dbfpack", "dbfreindex"}) {
     add("emp", {{"人事記錄", QString(200'000, u'x')}});
@@ -121,6 +139,10 @@ TEST_F(Upkeep, PackAndRebuildKeepEveryRowGiveSpaceBackAndWaitForOthers) {
     EXPECT_LT(size(), before - 100'000);
     EXPECT_EQ(stored("pro", {"貨品編號", "單價"}), QStringList{"P1|1.25"});
   }
+  EXPECT_EQ(readFile(station.containerPath("checks")), checks);
+  const QDir folder = station.folder();
+  EXPECT_EQ(readFile(folder.filePath("database/qorin/version.txt")),
+            readFile(folder.filePath("databk/qorin/version.txt")));
   writeFile(station.folder().filePath("database/qorin/version.txt"), "999");
   open("dbfreindex");
   ui.yes();
@@ -149,10 +171,12 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   add("pro", {{"貨品編號", "KEPT"}});
   open("s7系統資料備份");
   const QString live = station.folder().filePath("database/qorin");
+  writeFile(onDrive("C:\\afile"), "not a folder");
   for (const auto& [folder, message] :
        {std::pair<QString, QString>{"", "備份位置不可空白!"},
         {"Q:\\x", "查無此磁碟機!"},
-        {live, "資料庫本身"}}) {
+        {live, "資料庫本身"},
+        {"C:\\afile\\x", "無法建立目錄 C:\\afile\\x"}}) {
     ui.fill("備份位置", folder);
     ui.click("確定");
     EXPECT_THAT(ui.ok(), Has(message));
