@@ -76,11 +76,13 @@ TEST_F(Releases, OnlyANewerReleaseConvertsAndOnlyWhenNobodyElseIsThere) {
 TEST_F(Releases, AShippedContainerReplacesOnlyItsOwnTables) {
   add("pro", {{"貨品編號", "P1"}});
   ship("datanew", {schema::table("montax")});
+  writeFile(path("database/qorin/readme.txt"), "old");
   writeFile(path("datanew/qorin/readme.txt"), "hello");
   EXPECT_EQ(restart(station), "");
   EXPECT_EQ(db().from("montax").count(), 0);
   EXPECT_EQ(db().from("pro").count(), 1);
   EXPECT_EQ(readFile(path("database/qorin/readme.txt")), "hello");
+  EXPECT_FALSE(QFileInfo::exists(path("datanew/qorin")));
 }
 
 TEST_F(Releases, ALostDatabaseFolderIsNotAFirstInstallation) {
@@ -235,6 +237,12 @@ class DataFixes : public OfficeTest {
     old.insert(table, values);
     transaction.commit();
   }
+  void changeOld(const Name& table, const Assignments& values) {
+    Database old(station.containerPath("qorin"));
+    Transaction transaction(old);
+    old.from(table).update(values);
+    transaction.commit();
+  }
 };
 
 TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsWorkedOut) {
@@ -318,6 +326,24 @@ TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsW
   const QStringList first = everything(*this);
   EXPECT_EQ(restart(station), "");
   EXPECT_EQ(everything(*this), first);
+}
+
+TEST_F(DataFixes, ARateOfZeroKeepsTheTypedTaxAndTaxFreeOvertimeIsLeftOutOfTheTaxedPay) {
+  makeOldRelease(*this);
+  changeOld("cfg", {{"非固定稅款自動計算", false}, {"加班費免稅", true}, {"UPG稅額", true}});
+  changeOld("salmon", {{"非固定薪資", 777}, {"非固定稅額", 44}, {"固定稅額", 100}});
+  EXPECT_EQ(restart(station), "");
+  EXPECT_EQ(stored("salmon", {"免稅薪資", "非固定薪資", "非固定稅額", "所得稅", "扣款總額", "實付薪資"}),
+            QStringList{"300|777|44|144|344|31,456"});
+  EXPECT_EQ(stored("cfg", {"非固定薪資稅率"}), QStringList{"0.00"});
+  EXPECT_EQ(stored("out", {"稅額型態", "營業稅"}), QStringList{"0|0"});
+
+  // With a rate, the overtime is tax-free and so not taxed: 1,000 - 200 + 500.
+  change("cfg", {}, {{"非固定薪資稅率", 0.06_d}});
+  eraseFile(station.folder().filePath("FIXVER.TXT"));
+  EXPECT_EQ(restart(station), "");
+  EXPECT_EQ(stored("salmon", {"免稅薪資", "非固定薪資", "非固定稅額", "實付薪資"}),
+            QStringList{"300|1,300|78|31,422"});
 }
 
 TEST_F(DataFixes, TheLevelInTheFileDecidesWhetherTheyRunComparedAsText) {
