@@ -193,6 +193,10 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   EXPECT_THAT(ui.ok(), Has("無法寫入"));
   EXPECT_THAT(ui.text("進度"), Has("不完整"));
   deldir(copy);
+  // Only the plain files directly in the main database's folder are copied.
+  writeFile(live + "/.hidden", "x");
+  makeFolder(live + "/sub");
+  writeFile(live + "/sub/inner.txt", "x");
   {
     // A colleague in the middle of a write is neither disturbed nor half copied.
     const auto other = colleague();
@@ -202,6 +206,8 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   }
   EXPECT_EQ(ui.text("進度"), "資料備份完成!");
   EXPECT_FALSE(ui.isEnabled("確定"));
+  EXPECT_EQ(QDir(QFileInfo(copy).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"qorin.dbc", "version.txt"}));
   ui.screenshot("系統資料備份");
   ui.click("取消");
 
