@@ -69,6 +69,8 @@ TEST_F(Releases, OnlyANewerReleaseConvertsAndOnlyWhenNobodyElseIsThere) {
     EXPECT_EQ(restart(station), "");
     EXPECT_EQ(Database(station.containerPath("qorin")).has("extra"), version == QString("999"));
     EXPECT_EQ(versionOf(path("databk/qorin")), version);
+    EXPECT_FALSE(QFileInfo::exists(path("datastru/qorin")));
+    EXPECT_EQ(Database(path("databk/qorin/qorin.dbc")).from("pro").count(), 0);
     EXPECT_EQ(stored("pro", {"貨品編號"}), QStringList{"P1"});
   }
 }
