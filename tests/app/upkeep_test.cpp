@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include "app/oldrelease.h"
 #include "app/rules/startup.h"
 #include "platform/files/export.h"
@@ -188,6 +189,12 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   ui.alt('W');
   ui.key(Qt::Key_Escape);
   EXPECT_EQ(ui.text("備份位置"), "C:\\ZVBACKUP\\");
+  const QString chosen = onDrive("C:\\chosen");
+  makeFolder(chosen);
+  ui.alt('W');
+  ui.front()->findChild<QLineEdit*>("fileNameEdit")->setText(chosen);
+  ui.key(Qt::Key_Return);
+  EXPECT_EQ(ui.text("備份位置"), QDir::toNativeSeparators(chosen));
   const QString copy = onDrive("C:\\my backups\\today\\qorin.dbc");
   makeFolder(copy);
   ui.fill("備份位置", "C:\\my backups\\today");
