@@ -525,5 +525,102 @@ TEST_F(Trade, AReadOnlyRightCannotGenerateAddSettleOrHandOver) {
     EXPECT_FALSE(ui.isEnabled(caption)) << caption;
 }
 
+/// Vouchers of two companies on both sides of a bill's period, a return, and collection lines on both
+/// sides of a range of dates, undated and of a bill that is gone.
+class Papers : public Trade {
+ protected:
+  Papers() {
+    add("own",
+        {{"公司編號", "02"}, {"公司簡稱", "雨水"}, {"公司名稱", "雨水貿易有限公司"}, {"付票銀行編號", "99"}});
+    const auto sell = [&](const char* number, const char* customer, const char* company, int month, int day,
+                          Decimal amount) {
+      addVoucher(*this, sales(), number, customer, Date::roc(115, month, day), amount);
+      change("out", field("出貨單號") == number, {{"承辦公司", company}});
+    };
+    sell("S0000001", "C1", "01", 1, 25, 1000);
+    // Numbered after the one of the end of the period: the statement goes by number, not by date.
+    sell("S0000003", "C1", "01", 1, 26, 2000);
+    for (int line : {2, 3}) {
+      add("out1",
+          {{"出貨單號", "S0000003"},
+           {"項次", line},
+           {"貨品編號", "P2"},
+           {"品名規格", "六角螺帽 M6"},
+           {"數量", line},
+           {"單價", 10},
+           {"小計", 10 * line}});
+    }
+    sell("S0000002", "C1", "01", 2, 25, -500);
+    sell("S0000004", "C1", "01", 2, 26, 4000);
+    sell("S0000005", "C1", "02", 2, 10, 5000);
+    sell("S0000006", "C2", "01", 2, 10, 600);
+    generate(db(), sales(), 1);
+    generate(db(), sales(), 2);
+    const auto collect = [&](const char* bill, const char* number, Value date, Decimal cash) {
+      add("billsal1", {{"帳單編號", bill}, {"項次", number}, {"收款日期", date}, {"現金", cash}});
+    };
+    collect("15020001", "01", Date::roc(115, 1, 31), 1);
+    collect("15020001", "02", Date::roc(115, 2, 1), 2);
+    collect("15020002", "01", Date::roc(115, 2, 28), 3);
+    collect("15020002", "02", Date::roc(115, 3, 1), 4);
+    collect("15020003", "01", Date(), 5);
+    collect("15020003", "02", Date::roc(115, 2, 10), -6);
+    collect("15029999", "01", Date::roc(115, 2, 10), 7);
+  }
+
+  /// The voucher or bill number that begins each printed line, and the amount that ends it.
+  static QStringList linesOf(const QString& pages) {
+    QStringList lines;
+    const QRegularExpression line(
+        "^(?:115/\\d\\d/\\d\\d )?(S0+\\d|150\\d{5}) .* (-?[\\d,]+)$", QRegularExpression::MultilineOption);
+    for (const auto& match : line.globalMatch(pages)) lines << match.captured(1) + u' ' + match.captured(2);
+    return lines;
+  }
+};
+
+TEST_F(Papers, EachPrintTakesTheEndsOfItsRangeInItsOrder) {
+  EXPECT_EQ(
+      stored("billsal", {"帳單編號", "客戶編號", "承辦公司", "帳單起日", "帳單迄日", "本期結欠"}).mid(1),
+      (QStringList{"15020001|C1|01|115/01/26|115/02/25|2,500.00", "15020002|C2|01|115/02/01|115/02/28|600.00",
+                   "15020003|C1|02|115/01/26|115/02/25|5,000.00"}));
+  open("d3客戶對帳單");
+  ui.fill("帳單月份", "2");
+  ui.alt('P');
+  const QString statements = print();
+  EXPECT_EQ(linesOf(statements), (QStringList{"S0000002 -500", "S0000003 2,000", "S0000003 20", "S0000003 30",
+                                              "S0000006 600", "S0000005 5,000"}));
+  // The company without an account of its own prints its statement without one.
+  EXPECT_EQ(statements.count("匯款帳戶"), 2);
+  EXPECT_THAT(statements.mid(statements.indexOf("雨水貿易有限公司")), Not(Has("匯款帳戶")));
+  ui.alt('C');
+
+  open("d1銷貨單");
+  ui.alt('P');
+  ui.key(Qt::Key_Down);
+  ui.type("\n");
+  ui.fill("出貨日期", "1150126");
+  ui.fill("迄日", "1150225");
+  ui.alt('P');
+  const QString list = print();
+  EXPECT_EQ(
+      linesOf(list), (QStringList{"S0000002 -500", "S0000003 2,000", "S0000006 600", "S0000005 5,000"}));
+  EXPECT_THAT(list, AllOf(Has("承辦公司: 01 晴天"), Has("小計 (共 3 筆) 2,100 0 0 2,100 0 2,100"),
+                          Has("合計 (共 4 筆) 7,100")));
+  ui.choose("承辦公司", "02");
+  ui.alt('P');
+  EXPECT_EQ(linesOf(print()), QStringList{"S0000005 5,000"});
+  ui.closeAll();
+
+  open("d4收款明細表");
+  ui.fill("起始日期", "1150201");
+  ui.fill("終止日期", "1150228");
+  ui.alt('P');
+  const QString collected = print();
+  EXPECT_THAT(
+      collected, AllOf(Has("收款日期: 115/02/01 至 115/02/28"), Has("15020001 02 大昌 2 "),
+                       Has("15020003 02 大昌 -6 "), Has("15020002 01 永興 3 "), Has("合計 (共 3 筆) -1 ")));
+  EXPECT_LT(collected.indexOf("15020003 02"), collected.indexOf("15020002 01"));
+}
+
 }  // namespace
 }  // namespace qorin::test
