@@ -336,6 +336,20 @@ TEST_F(Bills, ListsTakeBothEndsOfTheirRangeAndNothingBeyond) {
   EXPECT_TRUE(settlements(db(), sales(), {{}, station.today()}).isEmpty());
 }
 
+TEST_F(Bills, APayableLineOfAPartnerGoneIsListedAndAReceivableOneIsNot) {
+  const Date day = Date::roc(115, 2, 10);
+  for (const Side* side : {&sales(), &purchases()}) {
+    add(side->bills, {{"帳單編號", "15020001"}, {side->partnerCode, "GONE"}, {"年度", 115}, {"月份", 2}});
+    add(side->bills, {{"帳單編號", "15020002"}, {side->partnerCode, side->isSales ? "C1" : "S1"}});
+    for (const char* bill : {"15020001", "15020002"})
+      add(side->billLines, {{"帳單編號", bill}, {"項次", "01"}, {side->lineDate, day}, {"現金", 1}});
+  }
+  EXPECT_EQ(printedRows(settlements(db(), sales(), {day, day}), {"帳單編號", "客戶"}),
+            QStringList{"15020002|大昌"});
+  EXPECT_EQ(printedRows(settlements(db(), purchases(), {day, day}), {"帳單編號", "廠商"}),
+            (QStringList{"15020001|", "15020002|青山"}));
+}
+
 TEST_F(Bills, ANewLineTakesTheNumberAfterTheHighestStillStored) {
   sell("1", "C1", 1, 5, 10);
   generate(db(), sales(), 1);
