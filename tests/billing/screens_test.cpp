@@ -572,7 +572,7 @@ class Papers : public Trade {
   static QStringList linesOf(const QString& pages) {
     QStringList lines;
     const QRegularExpression line(
-        "^(?:115/\\d\\d/\\d\\d )?(S0+\\d|150\\d{5}) .* (-?[\\d,]+)$", QRegularExpression::MultilineOption);
+        "^(?:115/\\d\\d/\\d\\d )?(S0+\\d|150\\d{5}) .* (-?[\\d,.]+)$", QRegularExpression::MultilineOption);
     for (const auto& match : line.globalMatch(pages)) lines << match.captured(1) + u' ' + match.captured(2);
     return lines;
   }
@@ -620,6 +620,15 @@ TEST_F(Papers, EachPrintTakesTheEndsOfItsRangeInItsOrder) {
       collected, AllOf(Has("收款日期: 115/02/01 至 115/02/28"), Has("15020001 02 大昌 2 "),
                        Has("15020003 02 大昌 -6 "), Has("15020002 01 永興 3 "), Has("合計 (共 3 筆) -1 ")));
   EXPECT_LT(collected.indexOf("15020003 02"), collected.indexOf("15020002 01"));
+  ui.closeAll();
+
+  open("d2應收帳單");
+  ui.alt('P');
+  ui.fill("月份", "2");
+  ui.alt('P');
+  const QString summary = print();
+  EXPECT_EQ(linesOf(summary), (QStringList{"15020001 2,500.00", "15020002 600.00", "15020003 5,000.00"}));
+  EXPECT_THAT(summary, AllOf(Has("帳單年月: 115 年 2 月"), Has("承辦公司: 02 雨水"), Has("小計 (共 2 筆)")));
 }
 
 }  // namespace
