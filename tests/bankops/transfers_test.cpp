@@ -250,6 +250,10 @@ TEST_F(Transfers, ListsSumByMemoAndBothAccounts) {
   EXPECT_THAT(
       print(),
       AllOf(Has("其中入帳 (共 3 筆) 3,000.00"), Has("其中扣款 (共 1 筆) 1,000.00"), Not(Has("000005"))));
+  // The summary's total mixes them as well, so it tells them apart by its lines.
+  ui.click("彙總表");
+  EXPECT_THAT(print(), AllOf(Has("合計 (共 3 筆) 4,000.00"), Has("其中入帳 (共 2 筆) 3,000.00"),
+                             Has("其中扣款 (共 1 筆) 1,000.00")));
   ui.fill("摘要", "應付帳款");
   ui.type("\t");
   ui.alt('P');  // Of the two buttons with this key, the one that has the focus.

@@ -21,13 +21,18 @@ RowSet selected(Database& database, const System& osystem, const TransferSelecti
 }
 
 /// The total of a list mixes credits and debits; this tells them apart.
-Lines totalsByKind(const Scope& scope) {
-  const TransferTotals totals = totalsOf(scope.rows);
-  const auto line = [](const QString& kind, int count, Decimal sum) {
+Lines totalsByKind(const Scope& scope, const Name& amountField = "交易金額") {
+  const auto line = [&](const QString& kind) {
+    int count = 0;
+    Decimal sum;
+    for (const Row& row : scope.rows) {
+      if (row.text("交易別") != kind) continue;
+      ++count;
+      sum += row.number(amountField);
+    }
     return plain({text(QString("其中%1 (共 %2 筆)").arg(kind).arg(count), 5).right(), amount(sum, 2, 2)});
   };
-  return {
-      line(kCredit, totals.入帳筆數, totals.入帳總金額), line(kDebit, totals.扣款筆數, totals.扣款總金額)};
+  return {line(kCredit), line(kDebit)};
 }
 
 QString memosOf(const RowSet& transfers) {
@@ -94,7 +99,7 @@ Report medias(const TransferSelection& selection) {
            {"公司帳號", "扣款帳號"},
            "交易別",
            Column("交易金額").total()},
-      .foot = totalsByKind};
+      .foot = [](const Scope& all) { return totalsByKind(all); }};
 }
 
 RowSet mediasRows(Database& database, const System& osystem, const TransferSelection& selection) {
@@ -107,14 +112,14 @@ Report mediasum(const TransferSelection& selection) {
       .title = "轉帳彙總表",
       .selection = described(selection),
       .groups = {{.by = {"摘要"}, .heading = [](const Row& row) { return "摘要: " + row.text("摘要"); }}},
-      .columns = {
-          "轉帳帳號",
-          {"代號", "轉帳人代號"},
-          stripped("轉帳戶名", "轉帳戶名"),
-          {"主辦行庫", "分行名稱"},
-          {"公司帳號", "扣款帳號"},
-          "交易別",
-          Column("交易金額", "sumAmt").total()}};
+      .columns = {"轉帳帳號",
+                  {"代號", "轉帳人代號"},
+                  stripped("轉帳戶名", "轉帳戶名"),
+                  {"主辦行庫", "分行名稱"},
+                  {"公司帳號", "扣款帳號"},
+                  "交易別",
+                  Column("交易金額", "sumAmt").total()},
+      .foot = [](const Scope& all) { return totalsByKind(all, "sumAmt"); }};
 }
 
 RowSet mediasumRows(Database& database, const System& osystem, const TransferSelection& selection) {
@@ -142,7 +147,7 @@ Report medsetp() {
                   "摘要",
                   "交易別",
                   Column("交易金額").total()},
-      .foot = totalsByKind};
+      .foot = [](const Scope& all) { return totalsByKind(all); }};
 }
 
 RowSet medsetpRows(Database& database, const System& osystem) {
