@@ -176,6 +176,22 @@ TEST_F(ListEdges, EachListTakesBothEndsInItsOrderWithItsTotals) {
     ui.alt('C');
   }
 
+  // Without a first day the period is open below, but a note never handed in or never cashed has no
+  // day to be listed by.
+  open("b4應收票據一覽表");
+  ui.fill("自", "");
+  ui.click("依託收日期");
+  ui.alt('P');
+  EXPECT_EQ(notesIn(print()), QStringList{"2"});
+  ui.alt('C');
+  open("b3已兌現應收票");
+  ui.fill("票據兌現日區間", "");
+  change("chki", field("序號") == "000003", {{"已兌現", true}});
+  ui.alt('P');
+  EXPECT_EQ(notesIn(print()), QStringList{"6"});
+  change("chki", field("序號") == "000003", {{"已兌現", false}});
+  ui.alt('C');
+
   open("c6交易對象未兌現票據");
   ui.fill("最後票據到期日", "1151226");
   ui.alt('P');

@@ -29,10 +29,12 @@ Condition isOf(const Side& side, const AccountFilter& account) {
   return account->isEmpty() ? Condition::never() : field(side.account) == *account;
 }
 
-/// The notes whose leading field of the order lies in the period.
+/// The notes whose leading field of the order lies in the period. A period without a first day is
+/// open below, yet a note not handed in or not cashed has no day to be listed by.
 RowSet listed(Database& database, const Side& side, const Names& order, Period period,
               const Condition& wanted = {}) {
-  const Query notes = database.from(side.table).where(field(order.front()).between(period.from, period.to));
+  const field date(order.front());
+  const Query notes = database.from(side.table).where(date.isSet() && date.between(period.from, period.to));
   return withAccount(database, notes.where(wanted).orderBy(order).all(), side.account);
 }
 
