@@ -350,6 +350,19 @@ TEST_F(Bills, APayableLineOfAPartnerGoneIsListedAndAReceivableOneIsNot) {
             (QStringList{"15020001|", "15020002|青山"}));
 }
 
+TEST_F(Bills, ThePurchaseListGoesByNumberAloneWhateverTheCompany) {
+  add("own", {{"公司編號", "02"}, {"公司簡稱", "雨水"}});
+  const Date day = Date::roc(115, 2, 10);
+  for (const auto& [number, company] : {std::pair{"P3", "01"}, {"P2", "02"}, {"P1", "01"}, {"P4", "02"}}) {
+    addVoucher(*this, purchases(), number, "S1", number == QString("P4") ? day.plusDays(1) : day, 100);
+    change("txi", field("進貨單號") == number, {{"承辦公司", company}});
+  }
+  EXPECT_EQ(printedRows(voucherList(db(), purchases(), {day, day}, {}), {"sheetno", "公司簡稱"}),
+            (QStringList{"P1|晴天", "P2|雨水", "P3|晴天"}));
+  EXPECT_EQ(printedRows(voucherList(db(), purchases(), {day, day.plusDays(1)}, "02"), {"sheetno"}),
+            (QStringList{"P2", "P4"}));
+}
+
 TEST_F(Bills, ANewLineTakesTheNumberAfterTheHighestStillStored) {
   sell("1", "C1", 1, 5, 10);
   generate(db(), sales(), 1);
