@@ -631,5 +631,36 @@ TEST_F(Papers, EachPrintTakesTheEndsOfItsRangeInItsOrder) {
   EXPECT_THAT(summary, AllOf(Has("帳單年月: 115 年 2 月"), Has("承辦公司: 02 雨水"), Has("小計 (共 2 筆)")));
 }
 
+TEST_F(Trade, ThePrintDialogsWarnOfAWrongYearOrMonth) {
+  open("d2應收帳單");
+  ui.alt('P');
+  ui.fill("帳單年月", "");
+  EXPECT_EQ(ui.ok(), "年度不可空白");
+  EXPECT_EQ(ui.focused(), "月份");
+  ui.fill("月份", "13");
+  EXPECT_EQ(ui.ok(), "月份錯誤");
+  EXPECT_EQ(ui.focused(), "月份");
+  ui.closeAll();
+
+  for (const auto& [screen, refusal] :
+       {std::pair{"d3客戶對帳單", "請指定年度月份"}, {"f3廠商對帳單", "請指定帳單年月"}}) {
+    addVoucher(*this, sales(), "V1", "C1", Date::roc(115, 12, 1), 5000);
+    addVoucher(*this, purchases(), "V1", "S1", Date::roc(115, 12, 1), 5000);
+    generate(db(), sales(), 12);
+    generate(db(), purchases(), 12);
+    open(screen);
+    ui.fill("帳單月份", "13");
+    EXPECT_EQ(ui.ok(), "月份錯誤");
+    EXPECT_EQ(ui.text("帳單月份"), "13");
+    ui.alt('P');
+    EXPECT_EQ(ui.ok(), "無資料可印");
+    ui.fill("帳單年度", "");
+    ui.alt('P');
+    EXPECT_EQ(ui.ok(), "月份錯誤");  // Leaving the month again.
+    EXPECT_EQ(ui.ok(), refusal);
+    ui.closeAll();
+  }
+}
+
 }  // namespace
 }  // namespace qorin::test
