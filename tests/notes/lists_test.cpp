@@ -197,8 +197,12 @@ TEST_F(ListEdges, EachListTakesBothEndsInItsOrderWithItsTotals) {
   ui.alt('P');
   const QString pages = print();
   EXPECT_EQ(notesIn(pages).join(u' '), "106 101 102 1 2 3 8 7");
-  EXPECT_THAT(pages, AllOf(Has("廠商 S000"), Has("小計 (共 2 筆) 300.00"), Has("合計 (共 3 筆) 900.00"),
-                           Has("客戶 C002"), Has("合計 (共 5 筆) 21,000.00")));
+  EXPECT_THAT(
+      pages, AllOf(Has("票據: 未兌現應付票、未兌現應收票"), Has("廠商 S000"), Has("小計 (共 2 筆) 300.00"),
+                   Has("合計 (共 3 筆) 900.00"), Has("客戶 C002"), Has("合計 (共 5 筆) 21,000.00")));
+  ui.click("未兌現應付票");
+  ui.alt('P');
+  EXPECT_THAT(print(), AllOf(Has("票據: 未兌現應收票 "), Not(Has("應付票"))));
 }
 
 }  // namespace

@@ -219,10 +219,13 @@ Report chkdayo(Period issue) {
       .foot = withoutVoid};
 }
 
-Report rptulist(Date until) {
+Report rptulist(Date until, NoteKinds kinds) {
   const auto side = [](const Row& row) {
     return row.text("io") == "1" ? "【未兌現應付票】" : "【未兌現應收票】";
   };
+  QStringList listed;
+  if (kinds.issued) listed << "未兌現應付票";
+  if (kinds.received) listed << "未兌現應收票";
   const auto partner = [](const Row& row) {
     return row.isBlank("代號") ? "未指定交易對象" : row.text("類別") + u' ' + row.text("代號");
   };
@@ -230,7 +233,7 @@ Report rptulist(Date until) {
   return {
       .name = "rptulist",
       .title = "交易對象未兌現票據明細表",
-      .selection = {"最後票據到期日: " + until.printed()},
+      .selection = {"最後票據到期日: " + until.printed(), "票據: " + listed.join(u'、')},
       .groups = {{.by = {"io"}, .heading = side, .total = "合計"},
                  {.by = {"類別", "代號"}, .heading = partner}},
       .columns = {"名稱", {"票據到期日", "票到期日"}, "票據號碼", "內容", amountColumn()},

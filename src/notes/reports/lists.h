@@ -34,7 +34,7 @@ report::Report chkdayi(const Name& date, Period period);
 report::Report 退票一覽表(Period due);
 report::Report summaryReport(Period due, Cashing cashing);
 report::Report chkdayo(Period issue);
-report::Report rptulist(Date until);
+report::Report rptulist(Date until, NoteKinds kinds);
 report::Report chkop(bool usedUp);
 
 }  // namespace qorin::notes
