@@ -383,6 +383,25 @@ TEST_F(Forms, ANewRowIsNumberedWhenItIsSavedAndTheHooksRunEveryTime) {
   EXPECT_TRUE(ui.isPageEnabled("瀏覽"));
 }
 
+TEST_F(Forms, ASavedNoticeLeavesTheKeysAndTheFocusToTheScreen) {
+  openVoucher();
+  ui.fill("單號", "0006");
+  ui.alt('S');
+  EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
+  // The user goes straight on to the next voucher while the notice is still on view.
+  ui.alt('A');
+  ui.type("0007\t");
+  const auto onView = [] {
+    return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* each) {
+      return each->isVisible() && dynamic_cast<const waitwindow*>(each);
+    });
+  };
+  EXPECT_EQ(onView(), 1);
+  EXPECT_EQ(ui.focused(), "日期");
+  EXPECT_EQ(ui.text("單號"), "0007");
+  ui.waitUntil([&] { return onView() == 0; });
+}
+
 TEST_F(Forms, KeysAreNeverBlankOrTaken) {
   addVouchers(1);
   openVoucher();

@@ -52,7 +52,26 @@ int columnOf(const QTableView& grid, const QString& heading) {
   throw std::runtime_error("no column " + heading.toStdString());
 }
 
+/// Notes the text of each timed notice as it comes on view.
+class NoticeWatch : public QObject {
+ public:
+  explicit NoticeWatch(QStringList& notices) : notices_(notices) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* notice = dynamic_cast<waitwindow*>(target)) notices_ << notice->findChild<QLabel*>()->text();
+    }
+    return false;
+  }
+
+ private:
+  QStringList& notices_;
+};
+
 }  // namespace
+
+Driver::Driver(MainWindow& window) : window_(window), noticeWatch_(std::make_unique<NoticeWatch>(notices_)) {}
 
 Driver::~Driver() { closeAll(); }
 
@@ -94,10 +113,7 @@ QWidget* Driver::front() const {
 
 void Driver::run(const std::function<void()>& work) {
   fiber_.run([work] { attempt(work); });
-  while (auto* notice = dynamic_cast<waitwindow*>(topWindow())) {
-    notices_ << notice->findChild<QLabel*>()->text();
-    fiber_.run([notice] { notice->accept(); });
-  }
+  while (auto* notice = dynamic_cast<waitwindow*>(topWindow())) fiber_.run([notice] { notice->accept(); });
   // What a window manager would do.
   QWidget* top = topWindow();
   if (!QApplication::activePopupWidget() && top->isVisible() && !top->isActiveWindow())

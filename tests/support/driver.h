@@ -15,7 +15,7 @@ namespace qorin::test {
 /// second of that name. Whatever cannot be found fails the test, saying what is on the screen.
 class Driver {
  public:
-  explicit Driver(MainWindow& window) : window_(window) {}
+  explicit Driver(MainWindow& window);
   ~Driver();
 
   /// Closes every dialog and screen, asking nothing. Fails the test if a message is left unanswered.
@@ -68,7 +68,7 @@ class Driver {
   bool hasMessage() const;
   /// The lines of the error list on view, which it closes.
   QStringList errors();
-  /// The timed notices shown since the last call. They are closed without waiting.
+  /// The timed notices shown since the last call. They stay on view until they close themselves.
   QStringList notices() { return std::exchange(notices_, {}); }
   /// Answers the file dialog on view.
   void chooseFile(const QString& path);
@@ -88,6 +88,7 @@ class Driver {
   MainWindow& window_;
   EventFiber fiber_;
   QStringList notices_;
+  std::unique_ptr<QObject> noticeWatch_;
 };
 
 /// One printer, whose paper is a PDF file.

@@ -108,7 +108,10 @@ Answer boxync(const QString& text) {
 }
 
 void boxwait(const QString& text, int milliseconds) {
-  waitwindow(text, milliseconds > 0 ? milliseconds : kNoticeMs).exec();
+  // It neither takes the focus nor waits: what the user types meanwhile goes on into the screen.
+  auto* notice = new waitwindow(text, milliseconds > 0 ? milliseconds : kNoticeMs);
+  notice->setAttribute(Qt::WA_DeleteOnClose);
+  notice->show();
 }
 
 bool showerr(const logerror& errors) {
@@ -143,13 +146,25 @@ Placard::Placard() : QDialog(frontWindow(), Qt::Dialog | Qt::FramelessWindowHint
 }
 
 waitwindow::waitwindow(const QString& text, int milliseconds) {
+  // Over the main window rather than the dialog in front, which may close before the notice does.
+  QWidget* owner = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->inherits("QMainWindow")) owner = window;
+  }
+  setParent(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                       Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
   QLabel* label = plainLabel(text);
   QFont large = font();
   large.setPixelSize(18);
   label->setFont(large);
   layout()->addWidget(label);
   auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, &QDialog::accept);
+  connect(timer, &QTimer::timeout, this, [this] {
+    accept();  // A placard refuses to be closed.
+    if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
+  });
   timer->start(milliseconds);
 }
 

@@ -22,7 +22,7 @@ void boxplain(const QString& text);
 bool yesno(const QString& text, const QString& title = "請選擇");
 enum class Answer { Yes, No, Cancel };
 Answer boxync(const QString& text);
-/// A notice that closes itself; 0 stands for two seconds.
+/// A notice that closes itself, while the user goes on typing; 0 stands for two seconds.
 void boxwait(const QString& text, int milliseconds = 0);
 /// Shows the collected errors, if there are any, and answers whether there were.
 bool showerr(const logerror& errors);
@@ -45,7 +45,7 @@ class Placard : public QDialog {
   void reject() override {}
 };
 
-/// The timed notice of boxwait().
+/// The timed notice of boxwait(), centred on the main window and never modal.
 class waitwindow : public Placard {
  public:
   waitwindow(const QString& text, int milliseconds);
