@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -130,6 +131,22 @@ TEST_F(Forms, LookupsMessagesAndOtherWindowsAreNotLeaving) {
   EXPECT_EQ(ui.focused(), "發票");
   ui.type("\n");
   EXPECT_EQ(takeTrace(), QStringList{"left P1"});
+}
+
+TEST_F(Forms, EnterOnTheLastBoxLeadsToSaveAndTheButtonShowsIt) {
+  open("a5貨品資料");
+  ui.type("P1\n螺絲\n\n\n\n");
+  EXPECT_EQ(ui.focused(), "存檔");
+  const auto looks = [this] {
+    for (QPushButton* button : ui.front()->findChildren<QPushButton*>())
+      if (button->text() == "存檔(&S)") return button->grab().toImage();
+    return QImage();
+  };
+  const QImage focused = looks();
+  ui.click("單價");
+  EXPECT_NE(focused, looks());
+  ui.type("\n\n");
+  EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
 }
 
 class Address : public Form {

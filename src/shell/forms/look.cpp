@@ -24,6 +24,18 @@ class Style : public QProxyStyle {
       default: return QProxyStyle::styleHint(hint, option, widget, answer);
     }
   }
+
+  // The framework moves the focus on Enter and after each rule, not only on Tab; a button or a tick
+  // that has it must show it however it got there.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (!(option->state & State_HasFocus) || (option->state & State_KeyboardFocusChange))
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    auto& marked = const_cast<QStyleOption&>(*option);
+    marked.state |= State_KeyboardFocusChange;
+    QProxyStyle::drawPrimitive(element, &marked, painter, widget);
+    marked.state &= ~State_KeyboardFocusChange;
+  }
 };
 
 QPalette colours() {
