@@ -151,8 +151,9 @@ waitwindow::waitwindow(const QString& text, int milliseconds) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible() && window->inherits("QMainWindow")) owner = window;
   }
-  setParent(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                       Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+  setParent(
+      owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                 Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   QLabel* label = plainLabel(text);
