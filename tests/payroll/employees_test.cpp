@@ -65,6 +65,20 @@ TEST_F(Employees, ThePartnerIndexFollowsOnlyAfterASaveHoweverTheScreenCloses) {
   EXPECT_THAT(stored("ctrl", {"代號", "名稱", "帳號"}), ElementsAre("E1|乙|00110000010"));
 }
 
+TEST_F(Employees, ANewEmployeeTypedAndNotSavedIsAskedAboutOnExit) {
+  open("h1人事資料");
+  ui.type("E7\n林志明\n");
+  ui.alt('X');
+  EXPECT_EQ(ui.no(), "資料已修改, 是否存檔?");
+  EXPECT_EQ(db().from("emp").count(), 0);
+
+  open("h1人事資料");
+  ui.type("E7\n林志明\n");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.yes(), "資料已修改, 是否存檔?");
+  EXPECT_THAT(stored("emp", {"員工代號", "姓名"}), ElementsAre("E7|林志明"));
+}
+
 TEST_F(Employees, AreFoundByTheStartOfTheirName) {
   hire("E1", "李四");
   hire("E2", "王小明", {{"現任職稱", "經理"}});

@@ -11,7 +11,6 @@ class h1人事資料 : public EmployeeForm {
  protected:
   void aftersave() override { touched_ = true; }
   void afterdelete() override { touched_ = true; }
-  bool mayClose() override { return appendmode() || EmployeeForm::mayClose(); }
   void closed() override;
 
  private:
