@@ -131,6 +131,26 @@ TEST_F(Lookups, TheQuickAddWritesPartnerAndMasterAndPicksIt) {
             QStringList{"C|舊名|青田商行|7770001|123|104"});
 }
 
+TEST_F(Lookups, TheQuickAddNeedsTheRightOfTheMasterItWrites) {
+  if (!db().find("partner", {"夥伴"})) add("partner", {{"交易對象", "夥伴"}});
+  add("ctrl", {{"交易對象", "夥伴"}, {"代號", "P1"}, {"名稱", "青山"}});
+  const std::pair<const char*, int> kinds[] = {{"客戶", 2}, {"廠商", 3}, {"員工", 16}, {"夥伴", 7}};
+  for (const auto& [kind, right] : kinds) {
+    for (const Access access : {Access::Full, Access::ReadOnly, Access::None}) {
+      SCOPED_TRACE(std::string(kind) + std::to_string(int(access)));
+      setRight(right, access);
+      payment->set("類別", kind);
+      lookUp("代號");
+      EXPECT_EQ(ui.isEnabled("新增"), access == Access::Full);
+      ui.alt('N');
+      EXPECT_EQ(ui.title(), access == Access::Full ? "交易對象新增" : "交易對象挑選");
+      while (ui.title() != "付款") ui.key(Qt::Key_Escape);
+      setRight(right, Access::Full);
+    }
+  }
+  EXPECT_EQ(db().from("ctrl").count(), 4);
+}
+
 TEST_F(Lookups, TheBranchPickerFollowsTypingAndTheArrowKeys) {
   lookUp("行庫");
   EXPECT_EQ(ui.text("行庫代號"), "888");

@@ -3,7 +3,7 @@
 namespace qorin::masterdata {
 namespace {
 
-Master company(QString kind, Name table, Name code, Name address, Names dependents) {
+Master company(QString kind, Name table, Name code, Name address, Names dependents, int right) {
   return {
       .kind = std::move(kind),
       .table = std::move(table),
@@ -15,7 +15,8 @@ Master company(QString kind, Name table, Name code, Name address, Names dependen
                  {"帳號", "付款帳號"},
                  {"郵遞區號", "郵遞區號"},
                  {"連絡地址", std::move(address)}},
-      .dependents = std::move(dependents)};
+      .dependents = std::move(dependents),
+      .right = right};
 }
 
 Master without(Master master, const Names& indexFields) {
@@ -47,12 +48,13 @@ void mirror(const Master& master, const Row& source, Row& partner) {
 }  // namespace
 
 const Master& customers() {
-  static const Master master = company("客戶", "cus", "客戶編號", "公司地址", {"cusdept", "out", "billsal"});
+  static const Master master =
+      company("客戶", "cus", "客戶編號", "公司地址", {"cusdept", "out", "billsal"}, 2);
   return master;
 }
 
 const Master& suppliers() {
-  static const Master master = company("廠商", "sup", "廠商編號", "寄帳單地址", {"billpay", "txi"});
+  static const Master master = company("廠商", "sup", "廠商編號", "寄帳單地址", {"billpay", "txi"}, 3);
   return master;
 }
 
@@ -68,7 +70,8 @@ const Master& employees() {
                  {"郵遞區號", "郵遞區號"},
                  {"連絡地址", "連絡地址"}},
       // Withholding certificates keep the code that they were issued under.
-      .dependents = {"salmon", "emp1", "timon"}};
+      .dependents = {"salmon", "emp1", "timon"},
+      .right = 16};
   return master;
 }
 
@@ -77,6 +80,11 @@ const Master* masterOf(const QString& kind) {
     if (master->kind == kind) return master;
   }
   return nullptr;
+}
+
+int rightToAdd(const QString& kind) {
+  const Master* master = masterOf(kind);
+  return master ? master->right : kPartnersRight;
 }
 
 void rebuildPartners(Database& database, PartnerIndex part) {

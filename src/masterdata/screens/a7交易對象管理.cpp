@@ -1,5 +1,6 @@
 #include "masterdata/screens/a7交易對象管理.h"
 
+#include "masterdata/rules/masters.h"
 #include "masterdata/rules/partners.h"
 #include "masterdata/screens/a7交易對象別新增.h"
 #include "masterdata/screens/boxrules.h"
@@ -9,7 +10,7 @@
 namespace qorin::masterdata {
 
 a7交易對象管理::a7交易對象管理(Context& context)
-    : PartnerForm(context, "交易對象管理", 7),
+    : PartnerForm(context, "交易對象管理", kPartnersRight),
       list_(new Browser(*this, database().from("ctrl"),
                         {"代號", "名稱", "行庫代號", branchNameColumn(*this, "行庫名稱", "行庫代號"), "帳號",
                          "統一編號", shown("郵遞區號", "郵遞區號").mask("XXX-XX"), "連絡地址"})) {

@@ -1,5 +1,6 @@
 #include "masterdata/screens/交易對象挑選.h"
 
+#include "masterdata/rules/masters.h"
 #include "masterdata/rules/partners.h"
 #include "masterdata/screens/交易對象新增.h"
 #include "schema/schema.h"
@@ -19,7 +20,9 @@ namespace qorin::masterdata {
       {&groups(), &members()},
       {box("以交易對象名稱搜尋:", "searchname").width(30).onLeave([this] { return searchByName(); })},
   });
-  pickButtons({button("新增(&N)", [this] { addPartner(); }).writes()});
+  // The quick add writes the master of the kind too, so that master's own right must allow it.
+  pickButtons(
+      {button("新增(&N)", [this] { addPartner(); }).writes().enabledWhen([this] { return mayAdd(); })});
 }
 
 std::optional<Row> 交易對象挑選::pick() {
@@ -54,7 +57,13 @@ bool 交易對象挑選::searchByName() {
   return true;
 }
 
+bool 交易對象挑選::mayAdd() const {
+  // Without a kind the add refuses with its own message.
+  return currentKind().isEmpty() || osystem().sys(rightToAdd(currentKind())) == Access::Full;
+}
+
 void 交易對象挑選::addPartner() {
+  if (!mayAdd()) return;
   groups().takeFocus();
   requireKind(currentKind());
   if (const auto partner = 交易對象新增(context(), currentKind(), right()).add()) acceptPartner(*partner);
