@@ -270,6 +270,22 @@ TEST_F(Trade, AReceivedNoteSettlesALine) {
   EXPECT_EQ(ui.ok(), "票據已存入磁片, 不可修改!");
 }
 
+TEST_F(Trade, ANewBranchOfAReceivedNoteNeedsTheDirectoryRight) {
+  const QStringList directory = stored("bankall1", {"銀行代號", "分行代號"});
+  for (const Access access : {Access::ReadOnly, Access::None}) {
+    setRight(6, access);
+    openLines(sales(), "C1");
+    ui.click("新增收款明細(F3)");
+    ui.clickCell(0, "");
+    ui.type("ab0000001\n1160115\n\n01\n2000.5\n8819999\n");
+    EXPECT_EQ(ui.yes(), "無此分行資料資料,是否新增!");
+    EXPECT_THAT(ui.ok(), Has("權限"));
+    EXPECT_EQ(ui.title(), "收票管理");
+    EXPECT_EQ(stored("bankall1", {"銀行代號", "分行代號"}), directory);
+    ui.closeAll();
+  }
+}
+
 TEST_F(Trade, ACheckItsBookAndItsLineAreWrittenTogetherOrNotAtAll) {
   add("chkobook",
       {{"起始票號", "XY0000001"}, {"終止票號", "XY0000001"}, {"付款銀行編號", "01"}, {"票別", "支票"}});

@@ -77,6 +77,7 @@ void d2帳單收票::askAboutBranch() {
 void d2帳單收票::addBranch() {
   const QString code = std::exchange(branchToAdd_, {});
   if (code.isEmpty()) return;
+  masterdata::國內銀行資料::requireRightToAdd(osystem());
   masterdata::addToDirectory(database(), code);
   masterdata::國內銀行資料 directory(context());
   directory.limitToBank(masterdata::bankCodeOf(code));

@@ -16,7 +16,7 @@ const Names kBankNames = {"bankname", "title"};
           {.caption = "國內銀行資料",
            .dbf = "bankall1",
            .key = {"銀行代號", "分行代號"},
-           .使用權限系統編碼 = 6,
+           .使用權限系統編碼 = kRight,
            .newWhenEmpty = false,
            .newfocus = "銀行代號",
            .variables = {schema::fieldOf("bankall", "銀行名稱").named("bankname"),
@@ -63,8 +63,12 @@ void 國內銀行資料::opened() {
   }
 }
 
+void 國內銀行資料::requireRightToAdd(const System& osystem) {
+  if (osystem.sys(kRight) != Access::Full) throw Refusal("您沒有修改國內銀行資料的權限, 無法新增分行.");
+}
+
 void 國內銀行資料::startWantedBranch() {
-  if (isReadOnly()) throw Refusal("您沒有修改國內銀行資料的權限, 無法新增分行.");
+  requireRightToAdd(osystem());
   newRow();
   row().set({{"銀行代號", bankCodeOf(wanted_)}, {"分行代號", wanted_.mid(kBankCodeLength)}});
   showBankNames();

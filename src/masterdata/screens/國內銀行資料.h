@@ -7,7 +7,12 @@ namespace qorin::masterdata {
 /// The directory, branch by branch; each save also writes the branch's bank.
 class 國內銀行資料 : public baseform {
  public:
+  static constexpr int kRight = 6;
+
   explicit 國內銀行資料(Context& context);
+
+  /// For a caller that appends a bank or branch itself before it opens the screen to complete it.
+  static void requireRightToAdd(const System& osystem);
 
   /// Before the screen is shown: it will open on a new branch with that seven-character code, for the
   /// user to complete and save, or drop. When the directory holds the branch already, on that one.
