@@ -1,8 +1,11 @@
 // Seeded random keys and clicks in every screen: whatever a user does, no fault of the program shows.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTableView>
@@ -157,6 +160,21 @@ class ReadOnlyBars : public ScreenTest, public testing::WithParamInterface<int> 
     return grids;
   }
 
+  QStringList enabledBoxes() const {
+    QStringList captions;
+    for (QWidget* widget : ui.front()->findChildren<QWidget*>()) {
+      const auto* line = qobject_cast<QLineEdit*>(widget);
+      const auto* memo = qobject_cast<QPlainTextEdit*>(widget);
+      const bool editable =
+          (line && !line->isReadOnly()) || (memo && !memo->isReadOnly()) || qobject_cast<QComboBox*>(widget);
+      const QString caption = plainLabel(widget->accessibleName());
+      if (editable && widget->isVisible() && widget->isEnabled() && !caption.isEmpty() &&
+          !captions.contains(caption) && ui.has(caption))
+        captions << caption;
+    }
+    return captions;
+  }
+
   QStringList enabledButtons() const {
     QStringList captions;
     for (const auto* button : ui.front()->findChildren<QAbstractButton*>()) {
@@ -272,6 +290,20 @@ TEST_P(ReadOnlyBars, NothingWritesAnything) {
             }
           }))
         return;
+      // Boxes that Tab passes by, one at a time.
+      open(bar.opens);
+      while (ui.hasMessage()) ui.yes();
+      if (!page.isEmpty()) ui.page(page);
+      const QStringList boxes = enabledBoxes();
+      ui.closeAll();
+      for (const QString& box : boxes) {
+        if (!attempt(page, box, [&] {
+              if (!ui.has(box) || !ui.isEnabled(box)) return;
+              ui.click(box);
+              if (!ui.hasMessage()) ui.type("9\t");
+            }))
+          return;
+      }
     }
   }
 }
