@@ -45,11 +45,19 @@ Table describe(Database& database, const QString& name) {
     fields.push_back(fieldOfColumn(column.text("name"), column.text("type")));
   }
   std::vector<Tag> tags;
-  const char* indexes = "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid";
-  for (const Row& index : database.select({M("name")}, indexes, {name})) {
+  const char* indexes =
+      "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid";
+  for (const Row& index : database.select({M("name"), M("sql")}, indexes, {name})) {
     Tag& tag = tags.emplace_back(Tag{index.text("name").section(u'.', -1)});
-    for (const Row& column :
-         database.select({M("name")}, "SELECT name FROM pragma_index_info(?)", {index["name"]})) {
+    // A computed column has no name; the index is then read back as it was made.
+    const char* columns = "SELECT coalesce(name, '') AS name FROM pragma_index_info(?)";
+    for (const Row& column : database.select({M("name")}, columns, {index["name"]})) {
+      if (column.text("name").isEmpty()) {
+        const QString sql = index.text("sql");
+        const qsizetype open = sql.indexOf(u'(') + 1;
+        tag = Tag{tag.name, {}, sql.mid(open, sql.lastIndexOf(u')') - open)};
+        break;
+      }
       tag.fields.emplace_back(column.text("name"));
     }
   }
@@ -67,6 +75,7 @@ void createTable(Connection& connection, const Table& table) {
     Sql index;
     index << "CREATE INDEX " << Name(table.name().text() + "." + tag.name.text()) << " ON " << table.name();
     separator = " (";
+    if (!tag.expression.isEmpty()) index << separator << tag.expression.toStdString();
     for (const Name& name : tag.fields) index << std::exchange(separator, ", ") << table.field(name).name;
     connection.run(index.text + ")");
   }

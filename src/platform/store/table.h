@@ -67,6 +67,8 @@ Fields operator+(Fields head, const Fields& tail);
 struct Tag {
   Name name;
   Names fields;
+  /// For an index of a computed value: its SQL, in place of the fields.
+  QString expression = {};
 };
 
 /// The structure of a stored table or a result set. Cheap to copy.
