@@ -13,7 +13,7 @@ inline bool isHomeBranch(const QString& branchCode) { return branchCode.startsWi
 QString directoryTelephone(const QString& tel);
 
 /// Raise it with every change of a table, so that installed databases are upgraded. Compared as text.
-inline const QString kStructureVersion = "305";
+inline const QString kStructureVersion = "306";
 
 /// The main database, "qorin".
 const Catalog& mainTables();

@@ -125,7 +125,9 @@ Catalog noteTables() {
     {"chko", {C("序號", 6), C("票據號碼", 9).upper(), C("票別", 4), C("付款行庫", 2).upper(), N("票據金額", 13, 2),
               money("付款合計"), D("開票日期"), D("票到期日"), partnerKind("收票人類別"), partnerCode("收票人代號"),
               C("收票人", 60), C("付款內容", 40), L("禁止背書轉讓"), L("劃線"), L("已兌現"), L("作廢"), L("已印出")},
-     {{"chk_no", {"序號"}}, {"by_number", {"票據號碼"}}, {"by_issued", {"開票日期"}}, {"by_due", {"票到期日"}}}},
+     {{"chk_no", {"序號"}}, {"by_number", {"票據號碼"}}, {"by_issued", {"開票日期"}}, {"by_due", {"票到期日"}},
+      // A bank statement names a check by the last seven characters of its number.
+      {"by_number_end", {}, "substr(票據號碼, -7) COLLATE BINARY"}}},
     {"chkodtl", {C("序號", 6), lineNumber(), D("憑證日期"), C("憑證單號", 12), N("憑證金額", 13, 2)},
      {{"by_note", {"序號", "項次"}}}},
     {"chkobook", {C("起始票號", 9).upper(), C("終止票號", 9).upper(), C("付款銀行編號", 2).upper(), C("票別", 4),

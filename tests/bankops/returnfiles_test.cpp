@@ -49,14 +49,26 @@ TEST_F(ReturnFiles, AStatementReplacesTheLastAndSettlesTheChecksItDebits) {
 }
 
 TEST_F(ReturnFiles, AStatementCheckIsMatchedByItsNumberAndAccountNotByTheirJoin) {
-  addCheck("1", "AB1234501", "");
-  addCheck("2", "XY9999999");
-  put("usrdk.", {
-      "00150008887" "1151224" "090000" "000001" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "12345  " "",
-      "00150008887" "1151224" "090000" "000002" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "9999999" ""});
-  read();
-  ui.ok();
-  EXPECT_EQ(stored("chko", {"序號", "已兌現"}), (QStringList{"1|", "2|✓"}));
+  // A container made before the index of the ends of numbers settles the same checks.
+  for (const bool isIndexed : {true, false}) {
+    if (!isIndexed) {
+      ui.closeAll();
+      db().connection().run(R"(DROP INDEX "chko.by_number_end")");
+      Transaction transaction(db());
+      db().from("chko").remove();
+      transaction.commit();
+    }
+    addCheck("1", "AB1234501", "");
+    addCheck("2", "XY9999999");
+    addCheck("3", "12345");
+    addCheck("4", "9999999", "02");
+    put("usrdk.", {
+        "00150008887" "1151224" "090000" "000001" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "12345  " "",
+        "00150008887" "1151224" "090000" "000002" "1401" "0" "DB" "000000000000100" "000000000100000" "+" "9999999" ""});
+    read();
+    ui.ok();
+    EXPECT_EQ(stored("chko", {"序號", "已兌現"}), (QStringList{"1|", "2|✓", "3|✓", "4|"})) << isIndexed;
+  }
 }
 
 TEST_F(ReturnFiles, CollectionResultsSettleTheFirstNoteOfTheirNumberAndAmount) {

@@ -48,6 +48,22 @@ TEST(Tables, TemplatesTakeTheRowsOfTheirTablesByName) {
     EXPECT_EQ(schema::fieldOf("media8", each.name).width, each.width) << each.name.utf8();
 }
 
+TEST_F(Installation, AContainerDescribesItsIndexesAsTheyWereMade) {
+  const auto indexes = [](const Table& table) {
+    QStringList described;
+    for (const Tag& tag : table.tags()) {
+      QStringList fields;
+      for (const Name& each : tag.fields) fields << each.text();
+      described << tag.name.text() + u'|' + fields.join(u',') + u'|' + tag.expression;
+    }
+    return described;
+  };
+  station.close();
+  const Database stored(station.containerPath("qorin"));
+  for (const char* table : {"chko", "chki"})
+    EXPECT_EQ(indexes(stored.table(table)), indexes(schema::table(table))) << table;
+}
+
 TEST_F(Installation, HoldsTheWithholdingTable) {
   const auto tax = [&](int bound, const char* column) {
     return db().find("montax", {bound})->number(column);
