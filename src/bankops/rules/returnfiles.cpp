@@ -112,19 +112,18 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
 
 // The bank reports a check by its last seven characters, and its word counts whatever the amount.
 void cashDebitedChecks(Database& database) {
-  // The candidates come from the index of the ends of numbers. A container made before that index
-  // scans instead, and the range then spares most checks the dearer test. The tab keeps a short number
-  // of one account from reading as the longer number of another.
+  // The ends of the paid numbers are looked up in their index; the concatenation drops the column's
+  // affinity, without which the index cannot serve them. A container made before that index scans, and
+  // the range spares most checks the dearer tests. The tab keeps a short number of one account from
+  // reading as the longer number of another.
   database.execute(R"(
       WITH paid AS (SELECT 票據號碼 AS number, 行庫編號 AS account FROM cnl
-                    WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000')),
-           candidate AS (SELECT rowid FROM chko
-                         WHERE substr(票據號碼, -7) COLLATE BINARY
-                               BETWEEN (SELECT min(number COLLATE BINARY) FROM paid)
-                                   AND (SELECT max(number COLLATE BINARY) FROM paid)
-                           AND substr(票據號碼, -7) COLLATE BINARY IN (SELECT number FROM paid))
+                    WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))
       UPDATE chko SET 已兌現 = 1, 作廢 = 0
-      WHERE rowid IN candidate AND 已兌現 = 0
+      WHERE 已兌現 = 0
+        AND substr(票據號碼, -7) COLLATE BINARY BETWEEN (SELECT min(number COLLATE BINARY) FROM paid)
+                                                   AND (SELECT max(number COLLATE BINARY) FROM paid)
+        AND substr(票據號碼, -7) COLLATE BINARY IN (SELECT number || '' FROM paid)
         AND (substr(票據號碼, -7) || char(9) || 付款行庫) COLLATE BINARY
             IN (SELECT number || char(9) || account FROM paid))");
 }
