@@ -58,8 +58,21 @@ void RowSet::appendAll(const RowSet& other) {
 }
 
 void RowSet::sortBy(const Names& fields) {
-  const auto precedes = [&](const Row& a, const Row& b) { return compare(a, b, fields) < 0; };
-  if (!std::ranges::is_sorted(rows_, precedes)) std::ranges::stable_sort(rows_, precedes);
+  const auto sort = [&](const auto& precedes) {
+    if (!std::ranges::is_sorted(rows_, precedes)) std::ranges::stable_sort(rows_, precedes);
+  };
+  // Rows of the set's own structure are compared by position, sparing a look-up of every name.
+  if (std::ranges::all_of(rows_, [&](const Row& row) { return row.table().isSameAs(table_); })) {
+    std::vector<int> at;
+    for (const Name& field : fields) at.push_back(table_.indexOf(field));
+    return sort([&](const Row& a, const Row& b) {
+      for (const int i : at) {
+        if (const int order = a.values()[i].compare(b.values()[i])) return order < 0;
+      }
+      return false;
+    });
+  }
+  sort([&](const Row& a, const Row& b) { return compare(a, b, fields) < 0; });
 }
 
 RowSet RowSet::filtered(const std::function<bool(const Row&)>& test) const {
