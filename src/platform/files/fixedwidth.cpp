@@ -36,7 +36,8 @@ const Field* readRecord(QByteArrayView rest, Row& row) {
     // A sender that cuts text at a byte count may leave half a character in the last position.
     if (!text && size > 1 && size == field.width) text = big5::decode(rest.first(size - 1));
     if (!text || big5::hasControl(*text)) return &field;
-    row.setAt(index++, std::move(*text));
+    // Trimmed here, where the text is not shared, the row takes it without a copy.
+    row.setAt(index++, rtrim(std::move(*text)));
     rest = rest.sliced(size);
   }
   return nullptr;
@@ -62,7 +63,10 @@ QByteArray write(const RowSet& rows) {
 RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped) {
   RowSet rows(layout);
   int lineNumber = 0;
-  for (QByteArray line : bytes.split('\n')) {
+  for (qsizetype start = 0; start <= bytes.size();) {
+    const qsizetype end = bytes.indexOf('\n', start);
+    QByteArrayView line = QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start);
+    start = end < 0 ? bytes.size() + 1 : end + 1;
     ++lineNumber;
     while (line.endsWith('\r') || line.endsWith(kEndOfFile)) line.chop(1);
     if (line.isEmpty()) continue;
