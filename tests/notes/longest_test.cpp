@@ -1,6 +1,4 @@
 #include <QAbstractItemView>
-#include <QLineEdit>
-#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include "notes/fixture.h"
@@ -67,20 +65,10 @@ class Longest : public NotesTest {
   /// all it holds.
   void look(const QString& picture) {
     ui.screenshot(picture);
-    QStringList clipped;
+    QStringList clipped = ui.clippedBoxes();
     const auto tooWide = [&](const QWidget& widget, const QString& text, int room) {
       if (widget.fontMetrics().horizontalAdvance(text) > room) clipped << text;
     };
-    for (const QLineEdit* edit : ui.front()->findChildren<QLineEdit*>()) {
-      if (!edit->isVisible() || qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
-        continue;
-      QStyleOptionFrame frame;
-      frame.initFrom(edit);
-      frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
-      constexpr int kMargins = 2 * 2;  // which the box keeps on either side of its text
-      tooWide(*edit, edit->displayText(),
-              edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - kMargins);
-    }
     for (const QTableView* grid : ui.front()->findChildren<QTableView*>()) {
       if (!grid->isVisible()) continue;
       const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);

@@ -1,7 +1,3 @@
-#include <QAbstractItemView>
-#include <QLineEdit>
-#include <QStyleOptionFrame>
-
 #include "payroll/staff.h"
 #include "platform/values/big5.h"
 
@@ -109,22 +105,7 @@ class Longest : public PayrollTest {
   /// Pictures what is in front, and fails the test for each of its boxes that does not show all it holds.
   void look(const QString& picture) {
     ui.screenshot(picture);
-    QStringList clipped;
-    for (const QLineEdit* edit : ui.front()->findChildren<QLineEdit*>()) {
-      if (!edit->isVisible() || qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
-        continue;
-      QStyleOptionFrame frame;
-      frame.initFrom(edit);
-      frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
-      const QRect room =
-          edit->style()
-              ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
-              .marginsRemoved(edit->textMargins());
-      constexpr int kMargins = 2 * 2;  // Which the box keeps on either side of its text.
-      if (edit->fontMetrics().horizontalAdvance(edit->displayText()) > room.width() - kMargins)
-        clipped << edit->displayText();
-    }
-    EXPECT_THAT(clipped, testing::IsEmpty()) << "cut in " << picture.toStdString();
+    EXPECT_THAT(ui.clippedBoxes(), testing::IsEmpty()) << "cut in " << picture.toStdString();
   }
   /// Prints with the button and answers the text of the pages.
   QString printBy(const QString& button) {

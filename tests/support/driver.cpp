@@ -337,6 +337,25 @@ void Driver::chooseFile(const QString& path) {
   key(Qt::Key_Return);
 }
 
+QStringList Driver::clippedBoxes() const {
+  QStringList clipped;
+  for (const QLineEdit* edit : front()->findChildren<QLineEdit*>()) {
+    if (!edit->isVisible() || qobject_cast<QAbstractItemView*>(edit->parentWidget()->parentWidget()))
+      continue;
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    const QRect room =
+        edit->style()
+            ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+            .marginsRemoved(edit->textMargins());
+    constexpr int kMargins = 2 * 2;  // which the box keeps on either side of its text
+    if (edit->fontMetrics().horizontalAdvance(edit->displayText()) > room.width() - kMargins)
+      clipped << edit->displayText();
+  }
+  return clipped;
+}
+
 void Driver::screenshot(const QString& name) const {
   const QString path = picturePath("screen-" + name + ".png");
   if (path.isEmpty()) return;

@@ -75,6 +75,9 @@ class Driver {
 
   /// The whole screen as a picture, when QORIN_PICTURES names a folder.
   void screenshot(const QString& name) const;
+  /// The texts of the boxes on view in front that their box cannot show whole; the editor of a grid
+  /// cell is left to the grid.
+  QStringList clippedBoxes() const;
 
  private:
   QWidget* topWindow() const;
