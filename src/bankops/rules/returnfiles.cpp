@@ -23,55 +23,59 @@ QString beginImport(Workstation& station, const MediaKind& kind) {
   return logTransaction(station.database(), kind, station.now());
 }
 
-/// Reads the digits of one record, and notes the first field that is not what the layout says.
+/// Reads the digits of one record, and notes the first field that is not what the layout says. A field
+/// is named, or given by its position for a reader of many records.
 class RecordReader {
  public:
   explicit RecordReader(const Row& record) : record_(record) {}
 
   /// With two implied decimals. A blank or broken-off amount is no zero.
-  Decimal amount(const Name& name) {
-    const QString digits = record_.text(name);
-    if (!fillsField(name, digits)) return fault(name, Decimal());
+  Decimal amount(int at) {
+    const QString& digits = record_.values()[at].text();
+    if (!fillsField(at, digits)) return fault(at, Decimal());
     return Decimal::fromUnits(digits.toLongLong(), 2);
   }
+  Decimal amount(const Name& name) { return amount(record_.table().indexOf(name)); }
 
   /// The sign takes a position, so the largest amounts cannot be stored as negative ones.
   Decimal signedAmount(const Name& name, const Name& sign, const Field& storedIn) {
-    const Decimal value = record_.text(sign) == u"+" ? amount(name) : -amount(name);
-    return storedIn.holds(value) ? value : fault(name, Decimal());
+    const int at = record_.table().indexOf(name);
+    const Decimal value = record_.text(sign) == u"+" ? amount(at) : -amount(at);
+    return storedIn.holds(value) ? value : fault(at, Decimal());
   }
 
   /// ROC year, month and day; blanks are no date.
-  Date date(const Name& name) {
-    const QString text = record_.text(name);
-    const QStringView digits = text;
+  Date date(int at) {
+    const QStringView digits = record_.values()[at].text();
     if (digits.isEmpty()) return {};
-    if (!fillsField(name, digits)) return fault(name, Date());
+    if (!fillsField(at, digits)) return fault(at, Date());
     const Date date =
         Date::roc(digits.chopped(4).toInt(), digits.last(4).first(2).toInt(), digits.last(2).toInt());
-    return date.isEmpty() ? fault(name, date) : date;
+    return date.isEmpty() ? fault(at, date) : date;
   }
+  Date date(const Name& name) { return date(record_.table().indexOf(name)); }
 
   /// Logs the fault, if there is one, naming the record by that field.
   bool isSound(const MediaKind& kind, const Name& id, logerror& errors) const {
-    if (faulty_.isEmpty()) return true;
-    errors.log(importError(kind, faulty_.text() + "不正確(" + id.text() + u':' + record_.text(id) + u')'));
+    if (faulty_ < 0) return true;
+    const Name& field = record_.table().fields()[faulty_].name;
+    errors.log(importError(kind, field.text() + "不正確(" + id.text() + u':' + record_.text(id) + u')'));
     return false;
   }
 
  private:
-  bool fillsField(const Name& name, QStringView digits) const {
-    return digits.size() == record_.table().field(name).width && big5::isDigits(digits);
+  bool fillsField(int at, QStringView digits) const {
+    return digits.size() == record_.table().fields()[at].width && big5::isDigits(digits);
   }
 
   template <typename Blank>
-  Blank fault(const Name& name, Blank blank) {
-    if (faulty_.isEmpty()) faulty_ = name;
+  Blank fault(int at, Blank blank) {
+    if (faulty_ < 0) faulty_ = at;
     return blank;
   }
 
   const Row& record_;
-  Name faulty_;
+  int faulty_ = -1;
 };
 
 /// The code of the first company account with each account number.
@@ -130,14 +134,24 @@ void cashDebitedChecks(Database& database) {
 
 RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
   RowSet lines(database.table("trcnl"));
+  const Table& layout = trf9.table();
+  const Table& stored = lines.table();
+  const Taking taking(layout, stored);
+  // Where a field stands in the record and in the stored line, found once for the whole file.
+  const auto columns = [&](const Name& name) {
+    return std::pair(layout.indexOf(name), stored.indexOf(name));
+  };
+  const std::array dates = {columns("票據收受日期"), columns("票據收妥到期日"), columns("票據到期日")};
+  const auto [amountIn, amountAt] = columns("票據金額");
+  const int numberAt = stored.indexOf("交易號碼");
   for (const Row& record : trf9) {
     RecordReader read(record);
-    Row line(lines.table());
-    line.take(record);
-    for (const char* date : {"票據收受日期", "票據收妥到期日", "票據到期日"}) line.set(date, read.date(date));
-    line.set("票據金額", read.amount("票據金額"));
-    line.set("交易號碼", number);
-    if (read.isSound(kTRF9, "票據號碼", errors)) lines.append(std::move(line));
+    Row& line = lines.append();
+    taking.into(line, record);
+    for (const auto& [in, at] : dates) line.setAt(at, read.date(in));
+    line.setAt(amountAt, read.amount(amountIn));
+    line.setAt(numberAt, number);
+    if (!read.isSound(kTRF9, "票據號碼", errors)) lines.remove(lines.size() - 1);
   }
   return lines;
 }

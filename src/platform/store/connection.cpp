@@ -26,6 +26,9 @@ QString storedText(const Value& value) {
 }  // namespace
 
 Connection::Connection(const QString& path, OpenMode mode) : path_(path) {
+  // SQLite's tally of its own memory takes a lock at every allocation, and nothing here reads it. It can
+  // only be turned off before the library's first use.
+  [[maybe_unused]] static const int untallied = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(qUtf8Printable(path), &handle_, flags, nullptr) != SQLITE_OK) {
@@ -86,6 +89,8 @@ Statement::Statement(Connection& connection, std::string sql, const Values& argu
 
 Statement::~Statement() {
   sqlite3_reset(handle_);
+  // The texts bound in place go with this use.
+  sqlite3_clear_bindings(handle_);
   auto& prepared = connection_.prepared_;
   if (prepared.size() >= kMostPrepared) sqlite3_finalize(prepared.extract(prepared.begin()).mapped());
   if (!prepared.emplace(std::move(sql_), handle_).second) sqlite3_finalize(handle_);
@@ -98,10 +103,9 @@ void Statement::bind(const Value& value, int decimals) {
   } else if (value.is<bool>()) {
     code = sqlite3_bind_int(handle_, ++bound_, value.flag());
   } else {
-    const QByteArray text = storedText(value).toUtf8();
-    code = sqlite3_bind_text(
-        handle_, ++bound_, text.constData(), int(text.size()),
-        text.isEmpty() ? SQLITE_STATIC : SQLITE_TRANSIENT);
+    if (int(texts_.size()) <= bound_) texts_.resize(bound_ + 1);
+    const QByteArray& text = texts_[bound_] = storedText(value).toUtf8();
+    code = sqlite3_bind_text(handle_, ++bound_, text.constData(), int(text.size()), SQLITE_STATIC);
   }
   if (code != SQLITE_OK) connection_.fail(code);
 }

@@ -64,6 +64,8 @@ class Statement {
   std::string sql_;
   sqlite3_stmt* handle_ = nullptr;
   int bound_ = 0;
+  /// The bound texts, by parameter, which SQLite reads in place rather than copying each one.
+  std::vector<QByteArray> texts_;
 };
 
 }  // namespace qorin

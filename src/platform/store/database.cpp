@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -165,9 +167,11 @@ void Database::insertAll(const Name& table, const RowSet& rows) {
   const Table& target = this->table(table);
   Statement statement(connection_, insertSql(target));
   Row taken(target);
+  std::optional<Taking> taking;
   for (const Row& row : rows) {
     const bool same = row.table().isSameAs(target);
-    if (!same) taken.take(row);
+    if (!same && !(taking && taking->from().isSameAs(row.table()))) taking.emplace(row.table(), target);
+    if (!same) taking->into(taken, row);
     bindAll(statement, target.fields(), (same ? row : taken).values());
     statement.run();
   }

@@ -21,15 +21,22 @@ void Row::set(const Assignments& values) {
   for (auto& [index, value] : fitted) values_[index] = std::move(value);
 }
 
-void Row::take(const Row& other) {
-  for (size_t i = 0; i < values_.size(); ++i) {
-    const Field& field = table_.fields()[i];
-    const int at = other.table_.find(field.name);
-    if (at < 0) continue;
-    const Field& source = other.table_.fields()[at];
-    if (source.type != field.type) continue;
-    const bool fits = source.width <= field.width && source.decimals == field.decimals;
-    values_[i] = fits ? other.values_[at] : field.fit(other.values_[at]);
+void Row::take(const Row& other) { Taking(other.table(), table_).into(*this, other); }
+
+Taking::Taking(const Table& from, const Table& to) : from_(from) {
+  for (int at = 0; const Field& field : to.fields()) {
+    const int source = from.find(field.name);
+    const Field* taken = source < 0 ? nullptr : &from.fields()[source];
+    if (taken && taken->type == field.type)
+      steps_.push_back({source, at, taken->width <= field.width && taken->decimals == field.decimals});
+    ++at;
+  }
+}
+
+void Taking::into(Row& row, const Row& source) const {
+  for (const Step& step : steps_) {
+    const Value& value = source.values_[step.from];
+    row.values_[step.to] = step.fits ? value : row.table_.fields()[step.to].fit(value);
   }
 }
 
@@ -54,7 +61,12 @@ Row& RowSet::append(Row row) {
 }
 
 void RowSet::appendAll(const RowSet& other) {
-  for (const Row& row : other) append(row);
+  if (other.table().isSameAs(table_)) {
+    rows_.insert(rows_.end(), other.rows_.begin(), other.rows_.end());
+    return;
+  }
+  const Taking taking(other.table(), table_);
+  for (const Row& row : other) taking.into(rows_.emplace_back(table_), row);
 }
 
 void RowSet::sortBy(const Names& fields) {

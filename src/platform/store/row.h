@@ -45,12 +45,31 @@ class Row {
  private:
   friend class Database;
   friend class Statement;
+  friend class Taking;
   Row(Table table, qint64 id, Values values)
       : table_(std::move(table)), id_(id), values_(std::move(values)) {}
 
   Table table_;
   qint64 id_ = 0;
   Values values_;
+};
+
+/// The fields that rows of one structure take from rows of another: those with the same name and type.
+/// Worked out once, it serves a whole set of rows.
+class Taking {
+ public:
+  Taking(const Table& from, const Table& to);
+  const Table& from() const { return from_; }
+  void into(Row& row, const Row& source) const;
+
+ private:
+  struct Step {
+    int from;
+    int to;
+    bool fits;
+  };
+  Table from_;
+  std::vector<Step> steps_;
 };
 
 int compare(const Row& a, const Row& b, const Names& fields);
