@@ -91,45 +91,60 @@ QHash<QString, QString> accountCodes(Database& database) {
 RowSet statementLines(Database& database, const RowSet& usrdk, const QString& number, logerror& errors) {
   const QHash<QString, QString> accounts = accountCodes(database);
   RowSet lines(database.table("cnl"));
+  const Table& layout = usrdk.table();
+  const Table& stored = lines.table();
+  const Taking taking(layout, stored);
+  // Positions found once for the whole file.
+  const int accountIn = layout.indexOf("存款帳號");
+  const int dateIn = layout.indexOf("交易日期");
+  const int amountIn = layout.indexOf("交易金額");
+  const int sideIn = layout.indexOf("借代別代號");
+  const int stateIn = layout.indexOf("交易狀態代號");
+  const Field& balanceField = stored.field("餘額");
+  const int dateAt = stored.indexOf("交易日期");
+  const int stateAt = stored.indexOf("交易狀態");
+  const int bankAt = stored.indexOf("行庫編號");
+  const int numberAt = stored.indexOf("交易號碼");
+  const int balanceAt = stored.indexOf("餘額");
+  const int creditAt = stored.indexOf("存入");
+  const int debitAt = stored.indexOf("支出");
   for (const Row& record : usrdk) {
-    const auto account = accounts.constFind(record.text("存款帳號"));
+    const QString& accountNumber = record.values()[accountIn].text();
+    const auto account = accounts.constFind(accountNumber);
     if (account == accounts.cend()) {
-      errors.log("USRDK 轉入錯誤, 無此存款帳號(" + record.text("存款帳號") + u')');
+      errors.log("USRDK 轉入錯誤, 無此存款帳號(" + accountNumber + u')');
       continue;
     }
     RecordReader read(record);
-    const Date date = read.date("交易日期");
-    const Decimal amount = read.amount("交易金額");
-    const Decimal balance = read.signedAmount("餘額", "餘額正負號", lines.table().field("餘額"));
+    const Date date = read.date(dateIn);
+    const Decimal amount = read.amount(amountIn);
+    const Decimal balance = read.signedAmount("餘額", "餘額正負號", balanceField);
     if (!read.isSound(kUSRDK, "交易序號", errors)) continue;
-    Row& line = lines.append(record);
-    line.set("交易日期", date);
-    line.set("交易狀態", record["交易狀態代號"]);
-    line.set("行庫編號", *account);
-    line.set("交易號碼", number);
-    line.set("餘額", balance);
-    if (record.text("借代別代號") == u"CR") line.set("存入", amount);
-    if (record.text("借代別代號") == u"DB") line.set("支出", amount);
+    Row& line = lines.append();
+    taking.into(line, record);
+    line.setAt(dateAt, date);
+    line.setAt(stateAt, record.values()[stateIn]);
+    line.setAt(bankAt, *account);
+    line.setAt(numberAt, number);
+    line.setAt(balanceAt, balance);
+    const QString& side = record.values()[sideIn].text();
+    if (side == u"CR") line.setAt(creditAt, amount);
+    if (side == u"DB") line.setAt(debitAt, amount);
   }
   return lines;
 }
 
 // The bank reports a check by its last seven characters, and its word counts whatever the amount.
 void cashDebitedChecks(Database& database) {
-  // The ends of the paid numbers are looked up in their index; the concatenation drops the column's
-  // affinity, without which the index cannot serve them. A container made before that index scans, and
-  // the range spares most checks the dearer tests. The tab keeps a short number of one account from
-  // reading as the longer number of another.
+  // Each paid number is looked up in the index of the checks' ends, byte for byte; the concatenations drop
+  // the columns' collation, without which that index cannot serve them. A container made before the
+  // index scans its checks once against the paid lines.
   database.execute(R"(
-      WITH paid AS (SELECT 票據號碼 AS number, 行庫編號 AS account FROM cnl
-                    WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))
       UPDATE chko SET 已兌現 = 1, 作廢 = 0
-      WHERE 已兌現 = 0
-        AND substr(票據號碼, -7) COLLATE BINARY BETWEEN (SELECT min(number COLLATE BINARY) FROM paid)
-                                                   AND (SELECT max(number COLLATE BINARY) FROM paid)
-        AND substr(票據號碼, -7) COLLATE BINARY IN (SELECT number || '' FROM paid)
-        AND (substr(票據號碼, -7) || char(9) || 付款行庫) COLLATE BINARY
-            IN (SELECT number || char(9) || account FROM paid))");
+      FROM (SELECT DISTINCT 票據號碼 || '' AS number, 行庫編號 || '' AS account FROM cnl
+            WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000')) AS paid
+      WHERE chko.已兌現 = 0 AND substr(chko.票據號碼, -7) COLLATE BINARY = paid.number
+        AND chko.付款行庫 || '' = paid.account)");
 }
 
 RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
