@@ -20,22 +20,22 @@ QPainterPath blade(qreal breadth) {
   return path;
 }
 
+// The shapes are taken to the screen's scale before they are drawn: a painter scaled up a hundredfold draws
+// the same curves at about half the speed, and this is the first picture of every start.
 void paintRhododendron(QPainter& painter, QPointF centre, qreal radius, qreal turn) {
   painter.save();
-  painter.translate(centre);
-  painter.scale(radius, radius);
-  painter.rotate(turn);
-  for (int petal = 0; petal < 5; ++petal) {
-    painter.fillPath(blade(0.62), QColor(236, 150, 190, 44));
-    painter.setPen(QPen(QColor(255, 226, 236, 110), 0));
-    painter.drawLine(QPointF(), QPointF(0.1, -0.48));
-    painter.drawEllipse(QPointF(0.1, -0.5), 0.016, 0.016);
-    painter.rotate(72);
+  painter.setPen(QPen(QColor(255, 226, 236, 110), 0));
+  QTransform petal = QTransform().translate(centre.x(), centre.y()).scale(radius, radius).rotate(turn);
+  for (int each = 0; each < 5; ++each) {
+    painter.fillPath(petal.map(blade(0.62)), QColor(236, 150, 190, 44));
+    painter.drawLine(petal.map(QLineF(QPointF(), QPointF(0.1, -0.48))));
+    painter.drawEllipse(petal.map(QPointF(0.1, -0.5)), 0.016 * radius, 0.016 * radius);
+    petal.rotate(72);
   }
-  painter.scale(1.55, 1.55);
+  QTransform leaf = petal.scale(1.55, 1.55);
   for (qreal angle : {36.0, 144.0}) {
-    painter.rotate(angle);
-    painter.fillPath(blade(0.26), QColor(110, 190, 190, 24));
+    leaf.rotate(angle);
+    painter.fillPath(leaf.map(blade(0.26)), QColor(110, 190, 190, 24));
   }
   painter.restore();
 }
