@@ -137,12 +137,12 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
 // The bank reports a check by its last seven characters, and its word counts whatever the amount.
 void cashDebitedChecks(Database& database) {
   // Each paid number is looked up in the index of the checks' ends, byte for byte; the concatenations drop
-  // the columns' collation, without which that index cannot serve them. A container made before the
-  // index scans its checks once against the paid lines.
+  // the columns' collation, without which that index cannot serve them. The paid lines are gathered first
+  // so that a container made before the index scans its checks once, never once for each line.
   database.execute(R"(
-      UPDATE chko SET 已兌現 = 1, 作廢 = 0
-      FROM (SELECT DISTINCT 票據號碼 || '' AS number, 行庫編號 || '' AS account FROM cnl
-            WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000')) AS paid
+      WITH paid AS MATERIALIZED (SELECT 票據號碼 || '' AS number, 行庫編號 || '' AS account FROM cnl
+                                 WHERE 支出 > 0 AND 票據號碼 NOT IN ('', '0000000'))
+      UPDATE chko SET 已兌現 = 1, 作廢 = 0 FROM paid
       WHERE chko.已兌現 = 0 AND substr(chko.票據號碼, -7) COLLATE BINARY = paid.number
         AND chko.付款行庫 || '' = paid.account)");
 }
