@@ -1,6 +1,7 @@
 #include "platform/store/row.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qorin {
 
@@ -61,12 +62,15 @@ Row& RowSet::append(Row row) {
 }
 
 void RowSet::appendAll(const RowSet& other) {
-  if (other.table().isSameAs(table_)) {
-    rows_.insert(rows_.end(), other.rows_.begin(), other.rows_.end());
-    return;
+  std::optional<Taking> taking;
+  for (const Row& row : other) {
+    if (row.table().isSameAs(table_)) {
+      rows_.push_back(row);
+      continue;
+    }
+    if (!taking || !taking->from().isSameAs(row.table())) taking.emplace(row.table(), table_);
+    taking->into(rows_.emplace_back(table_), row);
   }
-  const Taking taking(other.table(), table_);
-  for (const Row& row : other) taking.into(rows_.emplace_back(table_), row);
 }
 
 void RowSet::sortBy(const Names& fields) {
