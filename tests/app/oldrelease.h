@@ -6,6 +6,21 @@
 
 namespace qorin::test {
 
+/// Writes into the main container as the office's folder holds it, without the office's own connection.
+inline void changeOld(Office& office, const Name& table, const Assignments& values) {
+  Database old(office.station.containerPath("qorin"));
+  Transaction transaction(old);
+  old.from(table).update(values);
+  transaction.commit();
+}
+
+inline void addOld(Office& office, const Name& table, const Assignments& values) {
+  Database old(office.station.containerPath("qorin"));
+  Transaction transaction(old);
+  old.insert(table, values);
+  transaction.commit();
+}
+
 /// Turns the office's folder into one that an early release left: true-or-false rights and calendar,
 /// a clear password, attendance inside the pay records, tax kinds from 0, and no version files.
 inline void makeOldRelease(Office& office) {

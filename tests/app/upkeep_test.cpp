@@ -23,12 +23,6 @@ class Releases : public OfficeTest {
     Database::create(path(root + "/qorin/qorin.dbc"), catalog);
     if (!version.isEmpty()) writeFile(path(root + "/qorin/version.txt"), version);
   }
-  void changeOld(const Name& table, const Assignments& values) {
-    Database old(station.containerPath("qorin"));
-    Transaction transaction(old);
-    old.from(table).update(values);
-    transaction.commit();
-  }
 };
 
 TEST_F(Releases, AnOldDatabaseComesThroughOneStartAndASecondChangesNothing) {
@@ -50,10 +44,10 @@ TEST_F(Releases, WhatWouldLoseDataStopsTheUpgradeUntilItIsMended) {
   writeFile(path("backup"), "a file in the folder's place");
   EXPECT_THAT(restart(station), Has("backup"));
   eraseFile(path("backup"));
-  changeOld("emp", {{"投保金額", 1'000'000}});
+  changeOld(*this, "emp", {{"投保金額", 1'000'000}});
   EXPECT_THAT(restart(station), AllOf(Has("emp"), Has("投保金額")));
   EXPECT_FALSE(Database(station.containerPath("qorin")).has("timon"));
-  changeOld("emp", {{"投保金額", 1}});
+  changeOld(*this, "emp", {{"投保金額", 1}});
   EXPECT_EQ(restart(station), "");
   expectUpgraded(*this);
 }
@@ -244,31 +238,17 @@ QStringList everything(Office& office) {
   return all;
 }
 
-class DataFixes : public OfficeTest {
- protected:
-  void addOld(const Name& table, const Assignments& values) {
-    Database old(station.containerPath("qorin"));
-    Transaction transaction(old);
-    old.insert(table, values);
-    transaction.commit();
-  }
-  void changeOld(const Name& table, const Assignments& values) {
-    Database old(station.containerPath("qorin"));
-    Transaction transaction(old);
-    old.from(table).update(values);
-    transaction.commit();
-  }
-};
+class DataFixes : public OfficeTest {};
 
 TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsWorkedOut) {
   makeOldRelease(*this);
   const Decimal largest = Decimal::parse(u"9999999999999.99").value();
-  addOld("user", {{"username", "bob"}});
-  addOld("medias", {{"轉帳編號", "000002"}, {"摘要", "會費"}, {"交易別", "入帳"}});
-  addOld("medias", {{"轉帳編號", "000003"}, {"摘要", "無此"}});
-  addOld("mediaset", {{"轉帳人類別", "員工"}, {"轉帳人代號", "E1"}, {"摘要", "會費"}});
+  addOld(*this, "user", {{"username", "bob"}});
+  addOld(*this, "medias", {{"轉帳編號", "000002"}, {"摘要", "會費"}, {"交易別", "入帳"}});
+  addOld(*this, "medias", {{"轉帳編號", "000003"}, {"摘要", "無此"}});
+  addOld(*this, "mediaset", {{"轉帳人類別", "員工"}, {"轉帳人代號", "E1"}, {"摘要", "會費"}});
   addOld(
-      "rmts",
+      *this, "rmts",
       {{"匯款編號", "000002"},
        {"收款人類別", "其他"},
        {"收款人代號", "NONE"},
@@ -277,10 +257,10 @@ TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsW
        {"郵電費", 10},
        {"手續費", 30},
        {"總金額", 1}});
-  addOld("rmts", {{"匯款編號", "000003"}, {"匯款金額", largest}, {"手續費", 30}, {"總金額", 7}});
-  addOld("rmtset", {{"收款人類別", "員工"}, {"收款人代號", "E1"}, {"匯款金額", 200}, {"郵電費", 5}});
+  addOld(*this, "rmts", {{"匯款編號", "000003"}, {"匯款金額", largest}, {"手續費", 30}, {"總金額", 7}});
+  addOld(*this, "rmtset", {{"收款人類別", "員工"}, {"收款人代號", "E1"}, {"匯款金額", 200}, {"郵電費", 5}});
   addOld(
-      "salmon",
+      *this, "salmon",
       {{"年度", 89},
        {"月份", 8},
        {"員工代號", "E9"},
@@ -293,10 +273,10 @@ TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsW
        {"勞保費", 50},
        {"健保費", 40},
        {"免稅薪資", 999}});
-  addOld("trcnl", {{"備註", ""}, {"銷帳記號", "1"}});
-  addOld("trcnl", {{"備註", "000004            退"}, {"銷帳記號", "3"}});
+  addOld(*this, "trcnl", {{"備註", ""}, {"銷帳記號", "1"}});
+  addOld(*this, "trcnl", {{"備註", "000004            退"}, {"銷帳記號", "3"}});
   addOld(
-      "cus",
+      *this, "cus",
       {{"客戶編號", "C2"},
        {"簡稱", "大昌2"},
        {"公司全銜", "大昌實業股份有限公司"},
@@ -305,12 +285,14 @@ TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsW
        {"統一編號", "12345675"},
        {"郵遞區號", "100"},
        {"公司地址", "台北市"}});
-  addOld("sup", {{"廠商編號", "S1"}, {"簡稱", "永豐"}, {"寄帳單地址", "高雄市"}, {"公司地址", "台中市"}});
-  addOld("ctrl", {{"交易對象", "客戶"}, {"代號", "OLD"}});
-  addOld("ctrl", {{"交易對象", "其他"}, {"代號", "X1"}, {"名稱", "別人"}});
-  addOld("out", {{"出貨單號", "2"}, {"合計金額", 1010}, {"稅額型態", 2}, {"折讓金額", 10}});
-  addOld("out", {{"出貨單號", "3"}, {"合計金額", -1010}, {"折讓金額", 10}, {"預收金額", 61}});
-  addOld("out", {{"出貨單號", "4"}, {"合計金額", Decimal::parse(u"999999999999").value()}, {"未收金額", 5}});
+  addOld(
+      *this, "sup", {{"廠商編號", "S1"}, {"簡稱", "永豐"}, {"寄帳單地址", "高雄市"}, {"公司地址", "台中市"}});
+  addOld(*this, "ctrl", {{"交易對象", "客戶"}, {"代號", "OLD"}});
+  addOld(*this, "ctrl", {{"交易對象", "其他"}, {"代號", "X1"}, {"名稱", "別人"}});
+  addOld(*this, "out", {{"出貨單號", "2"}, {"合計金額", 1010}, {"稅額型態", 2}, {"折讓金額", 10}});
+  addOld(*this, "out", {{"出貨單號", "3"}, {"合計金額", -1010}, {"折讓金額", 10}, {"預收金額", 61}});
+  addOld(*this, "out",
+         {{"出貨單號", "4"}, {"合計金額", Decimal::parse(u"999999999999").value()}, {"未收金額", 5}});
   EXPECT_EQ(restart(station), "");
 
   const std::tuple<Name, Names, QStringList> expected[] = {
@@ -345,8 +327,8 @@ TEST_F(DataFixes, RowsThatNeedNoFixEmptyValuesAndTheLargestAmountsComeThroughAsW
 
 TEST_F(DataFixes, ARateOfZeroKeepsTheTypedTaxAndTaxFreeOvertimeIsLeftOutOfTheTaxedPay) {
   makeOldRelease(*this);
-  changeOld("cfg", {{"非固定稅款自動計算", false}, {"加班費免稅", true}, {"UPG稅額", true}});
-  changeOld("salmon", {{"非固定薪資", 777}, {"非固定稅額", 44}, {"固定稅額", 100}});
+  changeOld(*this, "cfg", {{"非固定稅款自動計算", false}, {"加班費免稅", true}, {"UPG稅額", true}});
+  changeOld(*this, "salmon", {{"非固定薪資", 777}, {"非固定稅額", 44}, {"固定稅額", 100}});
   EXPECT_EQ(restart(station), "");
   EXPECT_EQ(stored("salmon", {"免稅薪資", "非固定薪資", "非固定稅額", "所得稅", "扣款總額", "實付薪資"}),
             QStringList{"300|777|44|144|344|31,456"});
