@@ -11,8 +11,6 @@
 namespace qorin::billing {
 namespace {
 
-constexpr int kRemarkBytes = 40;
-
 Item figure(const Name& field) { return shown(labelOf(field), field); }
 
 }  // namespace
@@ -105,7 +103,7 @@ Grid* BillScreen::makeLines() {
       amount(side_.lineBankAmount),
       amount("現金"),
       box(side_.lineDate.text(), side_.lineDate),
-      box("備註", "備註").width(kRemarkBytes)};
+      box("備註", "備註").wholeWidth()};
   if (!side_.isSales) columns.emplace_back("已轉帳匯款");
   auto* grid = new Grid(*this, database().table(side_.billLines), columns);
   grid->spread();
@@ -127,7 +125,7 @@ GridColumns BillScreen::browseColumns() {
 }
 
 GridColumns BillScreen::browseLineColumns() const {
-  const Item remark = shown("備註", "備註").width(kRemarkBytes);
+  const Item remark = shown("備註", "備註").wholeWidth();
   if (side_.isSales)
     return {"項次", "票號", "票面金額", "票到期日", "收票序號", "匯款", "現金", "收款日期", remark};
   return {"票面金額", "票號", "票到期日", "轉帳匯款金額", "現金", "付款日期", remark, "已轉帳匯款"};

@@ -3,11 +3,6 @@
 #include "shell/forms/mediaform.h"
 
 namespace qorin::billing {
-namespace {
-
-constexpr int kNameBytes = 60;
-
-}  // namespace
 
 HandOverDialog::HandOverDialog(Context& context, Route route)
     : Form(context, {.caption = route == Route::Remittance ? "應付帳款匯款" : "應付帳款轉帳",
@@ -18,7 +13,7 @@ HandOverDialog::HandOverDialog(Context& context, Route route)
       *this, waiting.table(), "挑選",
       {"帳單編號",
        "項次",
-       shown("廠商", remits ? "收款人戶名" : "轉帳戶名").width(kNameBytes),
+       shown("廠商", remits ? "收款人戶名" : "轉帳戶名").wholeWidth(),
        {"交易金額", remits ? "匯款金額" : "交易金額"}});
   picks->offer(waiting);
   const auto handTickedOver = [=, this] {

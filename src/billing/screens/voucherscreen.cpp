@@ -5,12 +5,11 @@
 #include "billing/rules/vouchers.h"
 #include "billing/screens/printdialogs.h"
 #include "masterdata/screens/lookups.h"
+#include "schema/schema.h"
 #include "shell/dialogs/getlist.h"
 
 namespace qorin::billing {
 namespace {
-
-constexpr int kAddressBytes = 80;
 
 baseform::Settings settingsOf(Context& context, const Side& side) {
   const bool numbers = cfg(context.station.database()).flag(side.autoNumberSetting);
@@ -57,7 +56,7 @@ Rows VoucherScreen::heading() {
        related("統一編號:", "cus", partner, "統一編號"), related("電話:", "cus", partner, "電話1")},
       {company.editable(), companyName, box("分支機構:", "分支機構").lookup(branch)},
       // A row of its own, so that the longest address is seen whole.
-      {related("送貨地址:", "cusdept", {"客戶編號", "分支機構"}, "送貨地址").width(kAddressBytes)},
+      {related("送貨地址:", "cusdept", {"客戶編號", "分支機構"}, "送貨地址").wholeWidth()},
       {box("發票號碼:", "發票號碼").inputMethod(false), taxKind},
   };
 }
@@ -107,7 +106,7 @@ GridColumns VoucherScreen::browseColumns() {
       relatedColumn(side_.partnerKind, side_.partners, {side_.partnerCode}, "簡稱")};
   if (side_.isSales) {
     GridColumn address = relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址");
-    address.item = address.item.width(kAddressBytes);
+    address.item = address.item.width(schema::fieldOf("cusdept", "送貨地址").width);
     columns.insert(columns.end(), {address, "發票號碼"});
   }
   columns.insert(columns.end(), {"合計金額", "折讓金額", "營業稅", side_.due, side_.advance, side_.open});

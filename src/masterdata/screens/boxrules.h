@@ -23,10 +23,7 @@ Rule knownBranchRule(Form& form, Row& row, Name field);
 Rule shortNameRule(Row& row, Name shortName, Name fullName);
 
 /// An address of 40 characters, shown whole: wider than boxes of long fields are by themselves.
-inline Item addressBox(const QString& label, const Name& field) {
-  constexpr int kAddressBytes = 80;
-  return box(label, field).width(kAddressBytes);
-}
+inline Item addressBox(const QString& label, const Name& field) { return box(label, field).wholeWidth(); }
 
 /// A telephone or fax number, typed without the input method.
 inline Item phoneBox(const QString& label, const Name& field) { return box(label, field).inputMethod(false); }

@@ -57,8 +57,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     editors_.push_back(typed ? &form.addInput(item, bindColumn(column)) : nullptr);
     if (typed) editors_.back()->widget()->setParent(viewport());
     if (typed) editors_.back()->widget()->hide();
-    const int bytes =
-        item->width > 0 ? item->width : std::min(displayWidth(fields_.back(), item), kWidestColumn);
+    const int bytes = item.shownBytes(displayWidth(fields_.back(), item), kWidestColumn);
     const int content = look::textWidth(*this, bytes) + (item->kind == Kind::Combo ? 22 : 0);
     setColumnWidth(column, std::max(content, fontMetrics().horizontalAdvance(item->label) + 18));
   }

@@ -89,10 +89,9 @@ class BoxInput : public Input {
  public:
   BoxInput(Form& form, const Item& item, Binding binding)
       : Input(form, item, std::move(binding)),
-        // A width that the screen asks for holds over the cap on long fields.
+        // A width that the screen asks for, or the whole field, holds over the cap on long fields.
         edit_(new LineEdit(
-            item->width > 0 ? item->width : std::min(displayWidth(binding_.field, item), kWidestBox),
-            binding_.field.upperCase)),
+            item.shownBytes(displayWidth(binding_.field, item), kWidestBox), binding_.field.upperCase)),
         typing_(new Typing(binding_.field, item, edit_)) {
     setWidget(edit_);
     keepLegible(*edit_);

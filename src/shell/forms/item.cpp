@@ -37,6 +37,13 @@ Item Item::between(Decimal lowest, Decimal highest) const {
 Item Item::decimals(int places) const { return with(&Description::decimals, places); }
 Item Item::width(int bytes) const { return with(&Description::width, bytes); }
 
+Item Item::wholeWidth() const { return with(&Description::wholeWidth, true); }
+
+int Item::shownBytes(int fieldBytes, int widest) const {
+  if (description_.width > 0) return description_.width;
+  return description_.wholeWidth ? fieldBytes : std::min(fieldBytes, widest);
+}
+
 Item Item::offering(Name table, Name value, Name description) const {
   return with(&Description::choices, [=](Database& database) {
     Choices choices;

@@ -79,6 +79,7 @@ class Item {
     std::optional<bool> inputMethod;
     QString mask;
     int width = 0;
+    bool wholeWidth = false;
     int lines = 0;
     int integerDigits = 0;
     int decimals = 0;
@@ -148,6 +149,10 @@ class Item {
   Item decimals(int places) const;
   /// In Big5 bytes, when not the field's.
   Item width(int bytes) const;
+  /// As wide as the whole field, even where boxes or columns of long fields stop short of it.
+  Item wholeWidth() const;
+  /// The Big5 bytes shown of a field of the given width, where boxes or columns usually stop at `widest`.
+  int shownBytes(int fieldBytes, int widest) const;
 
  private:
   template <typename Member, typename Setting>
