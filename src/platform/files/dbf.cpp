@@ -1,8 +1,6 @@
 #include "platform/files/dbf.h"
 
-#include <shapefil.h>
-
-#include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/files/file.h"
 #include "platform/values/big5.h"
@@ -11,11 +9,17 @@
 namespace qorin::dbf {
 namespace {
 
-constexpr const char* kCodePage950 = "LDID/120";
+// dBASE III: a header, a descriptor for each field, then fixed records, each behind a deletion mark.
+constexpr char kVersion = 0x03;
+constexpr char kCodePage950 = 0x78;  // the language driver's number
+constexpr char kEndOfHeader = 0x0D;
+constexpr char kEndOfFile = 0x1A;
+constexpr char kDeleted = '*';
+constexpr int kHeaderBytes = 32;
+constexpr int kDescriptorBytes = 32;
 constexpr int kNameBytes = 10;
 constexpr int kDateBytes = 8;
-
-using Handle = std::unique_ptr<DBFInfo, decltype(&DBFClose)>;
+constexpr int kMostWidth = 255;
 
 QString uniqueName(const QString& name, QStringList& taken) {
   QString cut = big5::left(name, kNameBytes);
@@ -63,17 +67,40 @@ std::optional<Value> parse(const Field& field, const QString& text) {
   return number && field.holds(*number) ? std::optional<Value>(*number) : std::nullopt;
 }
 
-Fields readFields(DBFHandle file, const QString& path) {
+template <typename Number>
+void put(QByteArray& bytes, qsizetype at, Number number) {
+  qToLittleEndian(number, bytes.data() + at);
+}
+
+template <typename Number>
+Number take(QByteArrayView bytes, qsizetype at) {
+  return qFromLittleEndian<Number>(bytes.data() + at);
+}
+
+QByteArray descriptor(const QByteArray& name, const Field& field) {
+  QByteArray bytes(kDescriptorBytes, '\0');
+  bytes.replace(0, name.size(), name);
+  bytes[11] = typeLetter(field);
+  bytes[16] = char(storedWidth(field));
+  bytes[17] = char(field.decimals);
+  return bytes;
+}
+
+Fields readFields(QByteArrayView header, const QString& path) {
   Fields fields;
-  for (int i = 0; i < DBFGetFieldCount(file); ++i) {
-    char rawName[XBASE_FLDNAME_LEN_READ + 1] = {};
+  for (qsizetype at = kHeaderBytes; at + kDescriptorBytes < header.size() && header[at] != kEndOfHeader;
+       at += kDescriptorBytes) {
+    const QByteArrayView raw = header.sliced(at, 11);
+    const auto name = big5::decode(raw.first(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0')));
+    if (!name || name->isEmpty() || std::ranges::count(fields, Name(*name), &Field::name) > 0)
+      refuseDamaged(path);
     Field field;
-    DBFGetFieldInfo(file, i, rawName, &field.width, &field.decimals);
-    const auto name = big5::decode(QByteArray(rawName));
-    if (!name || std::ranges::count(fields, Name(*name), &Field::name) > 0) refuseDamaged(path);
     field.name = *name;
-    switch (DBFGetNativeFieldType(file, i)) {
-      case 'N': field.type = FieldType::Number; break;
+    field.width = quint8(header[at + 16]);
+    field.decimals = quint8(header[at + 17]);
+    switch (header[at + 11]) {
+      case 'N':
+      case 'F': field.type = FieldType::Number; break;
       case 'D': field.type = FieldType::Date; break;
       case 'L': field.type = FieldType::Flag; break;
       default: field.type = FieldType::Text;
@@ -86,48 +113,66 @@ Fields readFields(DBFHandle file, const QString& path) {
 }  // namespace
 
 QByteArray write(const RowSet& rows) {
-  const QTemporaryDir folder;
-  const QString path = folder.filePath("table.dbf");
-  const Refusal failure("無法產生資料表檔案, 請檢查磁碟空間是否足夠.");
-  Handle file(folder.isValid() ? DBFCreateEx(QFile::encodeName(path), kCodePage950) : nullptr, DBFClose);
-  if (!file) throw failure;
   const Fields& fields = rows.table().fields();
+  QByteArray header(kHeaderBytes, '\0');
   QStringList names;
+  int recordBytes = 1;
   for (const Field& field : fields) {
-    const QByteArray name = big5::encode(uniqueName(field.name.text(), names));
-    if (DBFAddNativeFieldType(file.get(), name, typeLetter(field), storedWidth(field), field.decimals) < 0)
-      throw failure;
+    if (storedWidth(field) > kMostWidth) throw Refusal("無法產生資料表檔案, 欄位過寬: " + field.name.text());
+    header += descriptor(big5::encode(uniqueName(field.name.text(), names)), field);
+    recordBytes += storedWidth(field);
   }
-  // Whole records, because the library's own number writer passes through floating point.
-  for (int index = 0; const Row& row : rows) {
-    QByteArray record = " ";
+  header += kEndOfHeader;
+  const QDate today = QDate::currentDate();
+  header[0] = kVersion;
+  header[1] = char(today.year() - 1900);
+  header[2] = char(today.month());
+  header[3] = char(today.day());
+  put(header, 4, quint32(rows.size()));
+  put(header, 8, quint16(header.size()));
+  put(header, 10, quint16(recordBytes));
+  header[29] = kCodePage950;
+
+  QByteArray bytes = header;
+  bytes.reserve(header.size() + qsizetype(recordBytes) * rows.size() + 1);
+  for (const Row& row : rows) {
+    bytes += ' ';
     for (size_t i = 0; i < fields.size(); ++i) {
-      record += big5::encode(cfix(storedText(fields[i], row.values()[i]), storedWidth(fields[i])));
+      bytes += big5::encode(cfix(storedText(fields[i], row.values()[i]), storedWidth(fields[i])));
     }
-    if (!DBFWriteTuple(file.get(), index++, record.data())) throw failure;
   }
-  const qsizetype expected = file->nHeaderLength + qsizetype(file->nRecordLength) * rows.size();
-  file.reset();
-  QByteArray bytes = readFile(path);
-  if (bytes.size() < expected) throw failure;
+  bytes += kEndOfFile;
   return bytes;
 }
 
 RowSet read(const QString& path) {
-  SAHooks hooks;
-  SASetupDefaultHooks(&hooks);
-  hooks.Error = [](const char*) {};  // The refusal says it, in the user's words.
-  const Handle file(DBFOpenLL(QFile::encodeName(path), "rb", &hooks), DBFClose);
-  if (!file) refuseDamaged(path);
-  RowSet rows(readFields(file.get(), path));
-  for (int index = 0; index < DBFGetRecordCount(file.get()); ++index) {
-    const char* record = DBFReadTuple(file.get(), index);
-    if (!record) refuseDamaged(path);
-    if (record[0] == '*') continue;
-    QByteArrayView rest(record + 1, file->nRecordLength - 1);
+  const QByteArray bytes = [&] {
+    try {
+      return readFile(path);
+    } catch (const Refusal&) {
+      refuseDamaged(path);
+    }
+  }();
+  if (bytes.size() < kHeaderBytes + 1) refuseDamaged(path);
+  const quint32 count = take<quint32>(bytes, 4);
+  const quint16 headerBytes = take<quint16>(bytes, 8);
+  const quint16 recordBytes = take<quint16>(bytes, 10);
+  if (headerBytes < kHeaderBytes + 1 || headerBytes > bytes.size() || recordBytes < 1 ||
+      count > quint64(bytes.size() - headerBytes) / recordBytes) {
+    refuseDamaged(path);
+  }
+  RowSet rows(readFields(QByteArrayView(bytes).first(headerBytes), path));
+  int widths = 1;
+  for (const Field& field : rows.table().fields()) widths += field.width;
+  if (widths != recordBytes) refuseDamaged(path);
+  for (quint32 index = 0; index < count; ++index) {
+    QByteArrayView record =
+        QByteArrayView(bytes).sliced(headerBytes + qsizetype(index) * recordBytes, recordBytes);
+    if (record[0] == kDeleted) continue;
+    QByteArrayView rest = record.sliced(1);
     Row& row = rows.append();
     for (const Field& field : rows.table().fields()) {
-      const auto text = field.width <= rest.size() ? big5::decode(rest.first(field.width)) : std::nullopt;
+      const auto text = big5::decode(rest.first(field.width));
       const auto value = text ? parse(field, *text) : std::nullopt;
       if (!value) refuseDamaged(path);
       row.set(field.name, *value);
