@@ -16,6 +16,7 @@
 
 #include "platform/files/dbf.h"
 #include "platform/files/drives.h"
+#include "platform/report/fonts.h"
 #include "platform/values/big5.h"
 #include "platform/values/refusal.h"
 #include "schema/chkprint.h"
@@ -53,7 +54,7 @@ qreal toReal(Decimal number) { return number.toString().toDouble(); }
 
 Placement placementOf(const Row& row) {
   // The substitute is of fixed pitch too, so that the columns of the voucher lines stay in line.
-  QFont font(QStringList{row.text("fontname"), "Noto Sans Mono CJK TC"});
+  QFont font(QStringList{row.text("fontname")} + fonts::fixedPitch());
   font.setPixelSize(kDesignSize);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setBold(row.flag("fontbold"));
@@ -198,5 +199,6 @@ int run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
+  qorin::fonts::install();
   return qorin::run(QCoreApplication::arguments().mid(1));
 }

@@ -3,6 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #else
@@ -21,11 +27,19 @@ EventFiber* starting = nullptr;
 
 }  // namespace
 
+#ifdef _WIN32
+EventFiber::EventFiber() {
+  test_ = IsThreadAFiber() ? GetCurrentFiber() : ConvertThreadToFiber(nullptr);
+  loop_ = CreateFiber(
+      kStackBytes, [](void*) { enter(); }, nullptr);
+  if (!test_ || !loop_) qFatal("no fiber for the event loop");
+#else
 EventFiber::EventFiber() : stack_(kStackBytes) {
   getcontext(&loop_);
   loop_.uc_stack = {stack_.data(), 0, stack_.size()};
   loop_.uc_link = &test_;
   makecontext(&loop_, enter, 0);
+#endif
   starting = this;
   auto* dispatcher = QAbstractEventDispatcher::instance();
   connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, dispatcher] {
@@ -36,7 +50,12 @@ EventFiber::EventFiber() : stack_(kStackBytes) {
   resume();
 }
 
-EventFiber::~EventFiber() { run(stop_); }
+EventFiber::~EventFiber() {
+  run(stop_);
+#ifdef _WIN32
+  DeleteFiber(loop_);
+#endif
+}
 
 void EventFiber::enter() {
   EventFiber& self = *starting;
@@ -47,6 +66,9 @@ void EventFiber::enter() {
     loop.exec();
   }
   __sanitizer_start_switch_fiber(nullptr, self.testStack_, self.testStackSize_);
+#ifdef _WIN32
+  SwitchToFiber(self.test_);  // a fiber that returns would end the thread
+#endif
 }
 
 void EventFiber::run(std::function<void()> work) {
@@ -58,8 +80,12 @@ void EventFiber::resume() {
   [[maybe_unused]] void* saved = nullptr;
   idleTurns_ = 0;
   running_ = true;
+#ifdef _WIN32
+  SwitchToFiber(loop_);
+#else
   __sanitizer_start_switch_fiber(&saved, stack_.data(), stack_.size());
   swapcontext(&test_, &loop_);
+#endif
   __sanitizer_finish_switch_fiber(saved, nullptr, nullptr);
   running_ = false;
 }
@@ -67,7 +93,11 @@ void EventFiber::resume() {
 void EventFiber::pause() {
   [[maybe_unused]] void* saved = nullptr;
   __sanitizer_start_switch_fiber(&saved, testStack_, testStackSize_);
+#ifdef _WIN32
+  SwitchToFiber(test_);
+#else
   swapcontext(&loop_, &test_);
+#endif
   __sanitizer_finish_switch_fiber(saved, nullptr, nullptr);
 }
 

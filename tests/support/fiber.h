@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <ucontext.h>
+#endif
 
 #include <QObject>
 #include <functional>
@@ -24,9 +26,14 @@ class EventFiber : public QObject {
   void pause();
   void resume();
 
+#ifdef _WIN32
+  void* test_ = nullptr;  // Windows' own fibers
+  void* loop_ = nullptr;
+#else
   std::vector<char> stack_;
   ucontext_t test_{};
   ucontext_t loop_{};
+#endif
   const void* testStack_ = nullptr;
   size_t testStackSize_ = 0;
   std::function<void()> stop_;

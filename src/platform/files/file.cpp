@@ -9,6 +9,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include "platform/values/refusal.h"
 
@@ -27,6 +33,10 @@ constexpr const char* kWriteHint = "請檢查磁碟是否就緒、是否防寫�
 bool reachesDisk([[maybe_unused]] int handle) {
 #ifdef Q_OS_UNIX
   return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+#elif defined(Q_OS_WIN)
+  const auto native = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+  return native == INVALID_HANDLE_VALUE || FlushFileBuffers(native) ||
+         GetLastError() == ERROR_INVALID_FUNCTION;
 #else
   return true;
 #endif

@@ -1,6 +1,13 @@
 #include "platform/files/xls.h"
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <ole2.h>
+#include <windows.h>
+#else
 #include <gsf/gsf.h>
+#endif
 
 #include <QDataStream>
 
@@ -114,6 +121,47 @@ QByteArray globals(const QList<QByteArray>& sheets, u32 firstSheetAt) {
   return bytes + record(kEof);
 }
 
+// The container of the workbook: libgsf writes it, and on Windows the system's own structured storage.
+#ifdef Q_OS_WIN
+QByteArray compoundFile(const QByteArray& workbook) {
+  const Refusal failure("無法產生試算表檔案");
+  const auto release = [](IUnknown* object) {
+    if (object) object->Release();
+  };
+  ILockBytes* rawBytes = nullptr;
+  if (FAILED(CreateILockBytesOnHGlobal(nullptr, TRUE, &rawBytes))) throw failure;
+  const std::unique_ptr<ILockBytes, decltype(release)> memory(rawBytes, release);
+  IStorage* rawStorage = nullptr;
+  if (FAILED(StgCreateDocfileOnILockBytes(
+          memory.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &rawStorage))) {
+    throw failure;
+  }
+  std::unique_ptr<IStorage, decltype(release)> storage(rawStorage, release);
+  IStream* rawStream = nullptr;
+  if (FAILED(
+          storage->CreateStream(L"Book", STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &rawStream)))
+    throw failure;
+  std::unique_ptr<IStream, decltype(release)> stream(rawStream, release);
+  ULONG written = 0;
+  if (FAILED(stream->Write(workbook.constData(), ULONG(workbook.size()), &written)) ||
+      written != ULONG(workbook.size()) || FAILED(stream->Commit(STGC_DEFAULT))) {
+    throw failure;
+  }
+  stream.reset();
+  if (FAILED(storage->Commit(STGC_DEFAULT))) throw failure;
+  storage.reset();
+  STATSTG about{};
+  HGLOBAL global = nullptr;
+  if (FAILED(memory->Stat(&about, STATFLAG_NONAME)) ||
+      FAILED(GetHGlobalFromILockBytes(memory.get(), &global)))
+    throw failure;
+  const void* bytes = GlobalLock(global);
+  if (!bytes) throw failure;
+  QByteArray file(static_cast<const char*>(bytes), qsizetype(about.cbSize.QuadPart));
+  GlobalUnlock(global);
+  return file;
+}
+#else
 QByteArray compoundFile(const QByteArray& workbook) {
   using Object = std::unique_ptr<GsfOutput, decltype(&g_object_unref)>;
   const Object memory(gsf_output_memory_new(), g_object_unref);
@@ -127,6 +175,7 @@ QByteArray compoundFile(const QByteArray& workbook) {
   const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
   return {reinterpret_cast<const char*>(bytes), gsf_output_size(memory.get())};
 }
+#endif
 
 }  // namespace
 

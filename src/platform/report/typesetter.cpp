@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "platform/report/fonts.h"
+
 namespace qorin::report {
 namespace {
 
@@ -44,7 +46,7 @@ QStringList runs(const QString& line) {
 
 Typesetter::Typesetter(qreal points) : points_(points) {
   for (QFont& font : fonts_) {
-    font.setFamilies({"Noto Sans CJK TC", "Microsoft JhengHei"});
+    font.setFamilies(fonts::page());
     font.setPixelSize(kDesignSize);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);

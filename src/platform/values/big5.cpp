@@ -4,12 +4,20 @@
 #include <algorithm>
 #include <array>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include "platform/values/refusal.h"
 
 namespace qorin::big5 {
 namespace {
 
+#ifndef Q_OS_WIN
 constexpr const char* kCodePage = "windows-950";
+#endif
 constexpr quint16 kNotAsked = 0;
 constexpr quint16 kMissing = 0xFFFF;
 constexpr char16_t kFullWidthBlank = 0x3000;
@@ -19,6 +27,28 @@ constexpr char16_t kFullWidthShift = 0xFEE0;
 constexpr QStringView kIrregularHalf = u"\"'[]^`";
 constexpr QStringView kIrregularFull = u"”’〔〕︿‵";
 
+// Qt takes this code page from ICU, which Qt on Windows does without; there Windows' own table serves.
+#ifdef Q_OS_WIN
+constexpr UINT kWindowsCodePage = 950;
+
+QString convertFrom(QByteArrayView bytes) {
+  const int size = MultiByteToWideChar(
+      kWindowsCodePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0);
+  QString text(size, Qt::Uninitialized);
+  MultiByteToWideChar(kWindowsCodePage, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()),
+                      reinterpret_cast<wchar_t*>(text.data()), size);
+  return text;
+}
+
+QByteArray convertTo(QChar character) {
+  const wchar_t wide = character.unicode();
+  char bytes[4];
+  BOOL substituted = FALSE;
+  const int size = WideCharToMultiByte(
+      kWindowsCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes, nullptr, &substituted);
+  return substituted ? QByteArray() : QByteArray(bytes, size);
+}
+#else
 QString convertFrom(QByteArrayView bytes) {
   static QStringDecoder decoder(kCodePage);
   if (!decoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
@@ -26,13 +56,18 @@ QString convertFrom(QByteArrayView bytes) {
   return decoder.decode(bytes);
 }
 
-// The converter substitutes look-alikes, so only a code that leads back to its character counts.
-quint16 askConverter(QChar character) {
+QByteArray convertTo(QChar character) {
   static QStringEncoder encoder(kCodePage);
   if (!encoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
-  if (character.isSurrogate()) return kMissing;
   encoder.resetState();
-  const QByteArray bytes = encoder.encode(QStringView(&character, 1));
+  return encoder.encode(QStringView(&character, 1));
+}
+#endif
+
+// The converter substitutes look-alikes, so only a code that leads back to its character counts.
+quint16 askConverter(QChar character) {
+  if (character.isSurrogate()) return kMissing;
+  const QByteArray bytes = convertTo(character);
   if (bytes.size() != 2 || convertFrom(bytes) != character) return kMissing;
   return quint16(quint8(bytes[0]) << 8 | quint8(bytes[1]));
 }

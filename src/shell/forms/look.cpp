@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "platform/report/fonts.h"
+
 namespace qorin::look {
 namespace {
 
@@ -59,7 +61,8 @@ QPalette colours() {
 void apply(QApplication& application) {
   QApplication::setStyle(new Style);
   QApplication::setPalette(colours());
-  QFont font(QStringList{"Noto Sans CJK TC", "Microsoft JhengHei"});
+  fonts::install();
+  QFont font(fonts::screen());
   font.setPixelSize(14);
   QApplication::setFont(font);
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));
