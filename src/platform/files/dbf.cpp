@@ -85,12 +85,15 @@ Fields readFields(DBFHandle file, const QString& path) {
 
 }  // namespace
 
-QByteArray write(const RowSet& rows) {
+QByteArray write(const RowSet& rows, Date written) {
   const QTemporaryDir folder;
   const QString path = folder.filePath("table.dbf");
   const Refusal failure("無法產生資料表檔案, 請檢查磁碟空間是否足夠.");
   Handle file(folder.isValid() ? DBFCreateEx(QFile::encodeName(path), kCodePage950) : nullptr, DBFClose);
   if (!file) throw failure;
+  constexpr int kHeaderYearBase = 1900;
+  const QDate day = written.gregorian();
+  if (day.isValid()) DBFSetLastModifiedDate(file.get(), day.year() - kHeaderYearBase, day.month(), day.day());
   const Fields& fields = rows.table().fields();
   QStringList names;
   for (const Field& field : fields) {
