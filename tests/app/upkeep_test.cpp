@@ -33,7 +33,7 @@ TEST_F(Releases, AnOldDatabaseComesThroughOneStartAndASecondChangesNothing) {
 
   // As if the first start had ended just after its last commit.
   eraseFile(path("FIXVER.TXT"));
-  writeFile(path("xtimon.dbf"), exported(db().from("timon").all(), ExportFormat::TableFile));
+  writeFile(path("xtimon.dbf"), exported(db().from("timon").all(), ExportFormat::TableFile, station.today()));
   change("rmts", {}, {{"收款人代號", "NONE"}});
   EXPECT_EQ(restart(station), "");
   expectUpgraded(*this);

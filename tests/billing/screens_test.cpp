@@ -339,6 +339,20 @@ TEST_F(Trade, ChecksAdvanceTheirBookToItsLastNumberAndEditsLeaveItAlone) {
             (QStringList{"XY0000050|✓", "2,500.00|2,500.00"}));
 }
 
+TEST_F(Trade, ACheckPassesOverTheNumbersThatItsAccountHasIssued) {
+  add("chko", {{"序號", "000001"}, {"票據號碼", "XY0000001"}, {"付款行庫", "01"}});
+  add("chkobook",
+      {{"起始票號", "XY0000001"}, {"終止票號", "XY0000050"}, {"付款銀行編號", "01"}, {"票別", "支票"}});
+  openLines(purchases(), "S1");
+  ui.key(Qt::Key_F3);
+  ui.clickCell(0, "");
+  EXPECT_EQ(ui.rows({"起號"}), QStringList{"XY0000002"});
+  ui.type("\n\n1160131\n1000\n");
+  ui.click("確定");
+  EXPECT_EQ(stored("chko", {"序號", "票據號碼"}), (QStringList{"000001|XY0000001", "000002|XY0000002"}));
+  EXPECT_EQ(stored("chkobook", {"最後使用號碼"}), QStringList{"XY0000002"});
+}
+
 TEST_F(Trade, APayableLineGoesToTheBank) {
   openLines(purchases(), "S1");
   ui.key(Qt::Key_F3);

@@ -148,6 +148,9 @@ TEST_F(CheckData, DatesAmountsAndPiecesAreAsWorkedOutByHand) {
   };
   for (const Case& each : cases)
     EXPECT_EQ(handedOver(each.fields), each.expected) << each.fields.join(u',').toStdString();
+  // Both headers carry the day they were written: years since 1900, month, day.
+  for (const char* file : {"c:\\chkdata.dbf", "c:\\chkfmt.dbf"})
+    EXPECT_EQ(station.drives().read(file).mid(1, 3), QByteArray("\x7E\x0C\x1A")) << file;
 }
 
 /// The drawer's part of a record comes from the note's own account and its book, and is blank without them.

@@ -24,7 +24,7 @@ TEST_F(CheckBooks, TheNextNumberNeverLeavesTheRange) {
       {"KX0000101", "KX0000200", "KX0000007", "KX0000101"},
       {"KX0000001", "KX0000005", "KX0000007", ""}};
   for (const QStringList& each : cases) {
-    EXPECT_EQ(notes::nextNumber(addBook("01", each[0], each[1], {{"最後使用號碼", each[2]}})), each[3]);
+    EXPECT_EQ(notes::nextNumber(db(), addBook("01", each[0], each[1], {{"最後使用號碼", each[2]}})), each[3]);
   }
 }
 
@@ -109,6 +109,25 @@ TEST_F(IssuedNotes, ANumberTakenMeanwhileGivesWayToTheNext) {
   EXPECT_THAT(books(), ElementsAre("01|KX0000102|"));
 }
 
+TEST_F(IssuedNotes, ANumberThatItsAccountHasIssuedIsNeverGivenAgain) {
+  for (const char* account : {"01", "01", "01", "02"}) addIssued({{"付款行庫", account}});
+  // The used-up book of KX0000101 to KX0000103 was deleted and its range registered again.
+  addBook("01", "KX0000101", "KX0000105");
+  addBook("02", "KX0000102", "KX0000110");
+  open("c2付票作業");
+  ui.alt('A');
+  EXPECT_THAT(ui.rows({"起號", "存款帳號"}), ElementsAre("KX0000104|00110000015", "KX0000102|00210000027"));
+  ui.type("\n1000\n1160131\n");
+  addIssued({{"票據號碼", "KX0000104"}});
+  ui.alt('S');
+  EXPECT_THAT(ui.ok(), Has("改為 KX0000105"));
+  EXPECT_THAT(
+      stored("chko", {"付款行庫", "票據號碼"}),
+      ElementsAre(
+          "01|KX0000101", "01|KX0000102", "01|KX0000103", "02|KX0000104", "01|KX0000104", "01|KX0000105"));
+  EXPECT_THAT(books(), ElementsAre("01|KX0000105|✓", "02||"));
+}
+
 TEST_F(IssuedNotes, TheNoteAndItsBookAreWrittenTogetherOrNotAtAll) {
   addBook("01", "KX0000101", "KX0000150");
   startCheck();
@@ -121,7 +140,7 @@ TEST_F(IssuedNotes, TheNoteAndItsBookAreWrittenTogetherOrNotAtAll) {
 
   change("chkobook", {}, {{"最後使用號碼", "KX0000150"}, {"用訖", true}});
   ui.alt('S');
-  EXPECT_THAT(ui.ok(), Has("已用訖"));
+  EXPECT_THAT(ui.ok(), Has("已無可用號碼"));
   EXPECT_FALSE(db().from("chko").exists());
   EXPECT_EQ(ui.text("票據金額"), "1,000.00");
 }

@@ -23,6 +23,22 @@ TEST_F(Employees, OnlyAValidNationalIdIsKept) {
   EXPECT_THAT(stored("emp", {"身份證錯誤", "戶籍地址"}), ElementsAre("|舊址"));
 }
 
+TEST_F(Employees, TheSexIsTakenFromAnIdThatTellsIt) {
+  open("h1人事資料");
+  ui.type("e1\n陳美玲\n");
+  // A resident's number of the older form, with a letter in the second place, leaves the sex as it was.
+  const std::pair<const char*, const char*> cases[] = {
+      {"A912345673", "女"},
+      {"AA12345675", "女"},
+      {"A812345671", "男"},
+      {"FD12345676", "男"},
+      {"A223456781", "女"}};
+  for (const auto& [id, sex] : cases) {
+    ui.fill("身份證字號", id);
+    EXPECT_EQ(ui.text("身份證字號") + ui.text("性別"), id + QString(sex));
+  }
+}
+
 TEST_F(Employees, DependantsAreKeptOnBothScreens) {
   hire("E1", "王小明");
   open("h1人事資料");

@@ -22,19 +22,20 @@ RowSet sample() {
 }
 
 TEST_F(Files, TextExportIsFixedWidthBig5) {
-  EXPECT_EQ(exported(sample(), ExportFormat::Text),
+  EXPECT_EQ(exported(sample(), ExportFormat::Text, {}),
             cp950("=1+1    許功蓋           -1234.500115/01/02T\r\n"
                   "              9999999999999999.99          F\r\n"));
 }
 
 TEST_F(Files, TableExportIsReadByAnotherReaderAndByOurs) {
   const QString path = home.filePath("out.dbf");
-  writeFile(path, exported(sample(), ExportFormat::TableFile));
+  writeFile(path, exported(sample(), ExportFormat::TableFile, Date::roc(115, 3, 9)));
   EXPECT_EQ(
-      python("import dbfread,sys; t=dbfread.DBF(sys.argv[1]); print(t.encoding, *next(iter(t)).items())",
-             {path}),
-      "cp950 ('票據收妥到', '=1+1') ('票據收妥1', '許功蓋') ('金額', -1234.5) ('日期', datetime.date(2026, "
-      "1, 2)) ('兌現', True)");
+      python(
+          "import dbfread,sys; t=dbfread.DBF(sys.argv[1]); print(t.date, t.encoding, *next(iter(t)).items())",
+          {path}),
+      "2026-03-09 cp950 ('票據收妥到', '=1+1') ('票據收妥1', '許功蓋') ('金額', -1234.5) ('日期', "
+      "datetime.date(2026, 1, 2)) ('兌現', True)");
   EXPECT_TRUE(dbf::read(path) == sample());
   writeFile(path, readFile(path).chopped(20));
   EXPECT_THAT(refusalOf([&] { dbf::read(path); }), Has("損毀"));
@@ -44,7 +45,7 @@ TEST_F(Files, SpreadsheetKeepsTextAsTextEveryDigitAndEveryRow) {
   RowSet rows = sample();
   while (rows.size() < 16'385) rows.append({{"金額", rows.size()}});
   const QString path = home.filePath("out.xls");
-  writeFile(path, exported(rows, ExportFormat::Spreadsheet));
+  writeFile(path, exported(rows, ExportFormat::Spreadsheet, {}));
   EXPECT_EQ(
       python("import xlrd,sys; b=xlrd.open_workbook(sys.argv[1]); s,t=b.sheets();"
              "print(b.biff_version, s.cell_value(0,2), s.row_values(1), s.cell_value(2,2), s.nrows, "
@@ -57,7 +58,7 @@ TEST_F(Files, SpreadsheetKeepsTextAsTextEveryDigitAndEveryRow) {
 TEST_F(Files, ALongMemoGoesOnInFurtherColumns) {
   RowSet rows(Fields{M("記錄")});
   rows.append({{"記錄", "a\nb" + QString(130, u'字')}});
-  EXPECT_EQ(exported(rows, ExportFormat::Text),
+  EXPECT_EQ(exported(rows, ExportFormat::Text, {}),
             cp950("a b" + QString(125, u'字') + " " + QString(5, u'字') + QString(244, u' ') + "\r\n"));
 }
 

@@ -169,6 +169,22 @@ TEST_F(Users, AnEditionsScreenTouchesOnlyTheRightsThatItShows) {
   EXPECT_EQ(stored("user", fields).first(), "0|0|2|0|0|0|0|1|0");
 }
 
+// A user added in the salary-transfer edition may pay salaries there, which no right that it shows allows.
+TEST_F(Users, AddedInAnEditionGetTheUnshownRightsThatItsWorkNeeds) {
+  const auto added = [&](const QString& screen, const QString& name) {
+    ui.run([&] { allScreens().at(screen)(window.context()); });
+    ui.alt('A');
+    ui.type(name + "\n");
+    ui.alt('S');
+    ui.closeAll();
+    return printedRows(db().from("user").where(field("username") == name.toUpper()).all(),
+                       {"sys05", "sys16", "sys18", "sys27"});
+  };
+  EXPECT_EQ(added("user薪資轉帳", "amy"), QStringList{"0|0|1|0"});
+  EXPECT_EQ(added("user", "bob"), QStringList{"0|0|0|0"});
+  EXPECT_EQ(added("user匯款", "cat"), QStringList{"0|0|0|0"});
+}
+
 TEST_F(Users, ChangeWithoutBeingAskedAboutTheScreensLeftOpen) {
   open("a5貨品資料");
   ui.type("P1\t螺絲");

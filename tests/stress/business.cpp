@@ -101,7 +101,7 @@ void receiveNote(Database& database, int amount) {
 
 void issueCheck(Database& database, int amount) {
   Draft draft(database, "chko", {"序號"}, "付票支出明細view");
-  const QString offered = notes::nextNumber(database.from("chkobook").first().value());
+  const QString offered = notes::nextNumber(database, database.from("chkobook").first().value());
   draft.startNew(
       Row(database.table("chko"), {{"票據號碼", offered}, {"付款行庫", "01"}, {"票據金額", amount}}));
   for (int line : {1, 2}) draft.lines().append({{"項次", line}, {"憑證金額", amount}});

@@ -152,7 +152,7 @@ TEST(Fuzzed, TableFiles) {
   const QString path = folder.filePath("table.dbf");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-  fuzz(".dbf", {dbf::write(rows)}, [&](const QByteArray& input) {
+  fuzz(".dbf", {dbf::write(rows, Date::roc(115, 12, 26))}, [&](const QByteArray& input) {
     EXPECT_TRUE(file.seek(0) && file.write(input) == input.size() && file.resize(input.size()));
     return test::refusalOf([&] { EXPECT_LE(dbf::read(path).size(), input.size()); }).isEmpty();
   });

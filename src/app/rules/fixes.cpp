@@ -141,7 +141,7 @@ void prefix(Workstation& station, const QString& newversion) {
   fixcalendar(station);
   Database old(station.containerPath("qorin"));
   if (old.has("timon") || !old.has("salmon")) return;
-  writeFile(xtimon(station), exported(old.from("salmon").all(), ExportFormat::TableFile));
+  writeFile(xtimon(station), exported(old.from("salmon").all(), ExportFormat::TableFile, station.today()));
 }
 
 void fix(Workstation& station, const QString& newversion) {

@@ -1,5 +1,7 @@
 #include "notes/rules/checkbooks.h"
 
+#include <QSet>
+
 #include "masterdata/rules/directory.h"
 #include "platform/values/big5.h"
 
@@ -19,12 +21,21 @@ Condition holds(const Value& number) { return field("起始票號") <= number &&
 
 }  // namespace
 
-QString nextNumber(const Row& book) {
+QString nextNumber(Database& database, const Row& book) {
   if (book.flag("用訖")) return {};
   // The range may have been edited since the last number was taken; no number ever leaves it.
   const bool untouched = book["最後使用號碼"].compare(book["起始票號"]) < 0;
-  const QString next = untouched ? book.text("起始票號") : following(book.text("最後使用號碼"));
-  return big5::compare(next, book.text("終止票號")) <= 0 ? next : QString();
+  QString next = untouched ? book.text("起始票號") : following(book.text("最後使用號碼"));
+  const QString last = book.text("終止票號");
+  if (next.isEmpty() || big5::compare(next, last) > 0) return {};
+  // A book deleted and registered again holds numbers that its account has issued already.
+  QSet<QString> issued;
+  database.from("chko")
+      .where(field("付款行庫") == book["付款銀行編號"] && field("票據號碼").between(next, last))
+      .only({"票據號碼"})
+      .forEach([&](const Row& note) { issued.insert(note.text("票據號碼")); });
+  while (!next.isEmpty() && issued.contains(next)) next = following(next);
+  return !next.isEmpty() && big5::compare(next, last) <= 0 ? next : QString();
 }
 
 RowSet usableBooks(Database& database) {
@@ -34,7 +45,7 @@ RowSet usableBooks(Database& database) {
   for (const Row& book : database.from("chkobook").where(field("用訖").isBlank()).all()) {
     const Row account = database.findOrBlank("bank", {book["付款銀行編號"]});
     const auto branch = masterdata::findBranch(database, account.text("行庫代號"));
-    const QString next = nextNumber(book);
+    const QString next = nextNumber(database, book);
     if (!branch || next.isEmpty()) continue;
     usable.append(book).set(
         {{"起號", next}, {"分行名稱", (*branch)["分行名稱"]}, {"存款帳號", account["存款帳號"]}});
@@ -53,9 +64,9 @@ void takeNumber(Database& database, Row& note) {
   const QString offered = note.text("票據號碼");
   auto book = bookOf(database, note);
   if (!book) throw Refusal("票據號碼 " + offered + " 的支票本已被刪除或更改, 本張票據未存檔.");
-  const QString number = nextNumber(*book);
+  const QString number = nextNumber(database, *book);
   if (number.isEmpty())
-    throw Refusal("票據號碼 " + offered + " 已被其他工作站使用, 且支票本已用訖, 本張票據未存檔.");
+    throw Refusal("票據號碼 " + offered + " 已被使用, 且支票本已無可用號碼, 本張票據未存檔.");
   note.set({{"票據號碼", number}, {"票別", (*book)["票別"]}});
   book->set({{"最後使用號碼", number}, {"用訖", number == book->text("終止票號")}});
   database.update(*book);

@@ -143,8 +143,9 @@ QString handOver(Workstation& station, const QString& kind, const RowSet& notes)
           .orderBy({"sheetno", "itemno"})
           .all();
   const Drives& drives = station.drives();
-  drives.write(chkprint::kLayoutFile, dbf::write(layout));
-  drives.write(chkprint::kDataFile, dbf::write(checkRecords(station.database(), notes, settings)));
+  drives.write(chkprint::kLayoutFile, dbf::write(layout, station.today()));
+  drives.write(
+      chkprint::kDataFile, dbf::write(checkRecords(station.database(), notes, settings), station.today()));
   drives.erase(chkprint::kResultFile);
   return argumentOf(settings);
 }

@@ -15,8 +15,13 @@ bool acceptNationalId(Row& employee) {
   if (id.isEmpty()) return true;
   const bool valid = id.size() == kLength && checkban(id) == IdCheck::Valid;
   employee.set("身份證錯誤", !valid);
-  valid ? employee.set("性別", id[1] == u'1' ? "男" : "女") : employee.clear("身份證字號");
-  return valid;
+  if (!valid) {
+    employee.clear("身份證字號");
+    return false;
+  }
+  // The older resident's number, with a letter in the second place, says nothing of the sex.
+  if (id[1].isDigit()) employee.set("性別", id[1] == u'1' || id[1] == u'8' ? "男" : "女");
+  return true;
 }
 
 EmployeeRecords::EmployeeRecords(Database& database, Row blank, const Condition& period)

@@ -112,7 +112,7 @@ Fields readFields(QByteArrayView header, const QString& path) {
 
 }  // namespace
 
-QByteArray write(const RowSet& rows) {
+QByteArray write(const RowSet& rows, Date written) {
   const Fields& fields = rows.table().fields();
   QByteArray header(kHeaderBytes, '\0');
   QStringList names;
@@ -123,11 +123,14 @@ QByteArray write(const RowSet& rows) {
     recordBytes += storedWidth(field);
   }
   header += kEndOfHeader;
-  const QDate today = QDate::currentDate();
+  constexpr int kHeaderYearBase = 1900;
+  const QDate day = written.gregorian();
   header[0] = kVersion;
-  header[1] = char(today.year() - 1900);
-  header[2] = char(today.month());
-  header[3] = char(today.day());
+  if (day.isValid()) {
+    header[1] = char(day.year() - kHeaderYearBase);
+    header[2] = char(day.month());
+    header[3] = char(day.day());
+  }
   put(header, 4, quint32(rows.size()));
   put(header, 8, quint16(header.size()));
   put(header, 10, quint16(recordBytes));

@@ -53,10 +53,10 @@ RowSet withMemosAsText(const RowSet& rows) {
 
 }  // namespace
 
-QByteArray exported(const RowSet& rows, ExportFormat format) {
+QByteArray exported(const RowSet& rows, ExportFormat format, Date written) {
   const RowSet flat = withMemosAsText(rows);
   if (format == ExportFormat::Spreadsheet) return xls::write(flat);
-  return format == ExportFormat::Text ? fixedwidth::write(flat) : dbf::write(flat);
+  return format == ExportFormat::Text ? fixedwidth::write(flat) : dbf::write(flat, written);
 }
 
 }  // namespace qorin

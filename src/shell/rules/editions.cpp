@@ -107,7 +107,8 @@ std::vector<Edition> allEditions() {
                       {"4.銀行銷帳記錄", "g6銷帳"}, kLine,
                       {"5.媒體交易記錄查詢", "g7媒體查詢"}}),
       edit, administration("user薪資轉帳")},
-     "user薪資轉帳", {1, 4, 6, 7, 8, 15, 16, 17, 21, 24, 25, 26}},
+     // Without pay rights its transfer screens would leave out the salary transfers.
+     "user薪資轉帳", {1, 4, 6, 7, 8, 15, 16, 17, 21, 24, 25, 26}, {18}},
   };
 }
 

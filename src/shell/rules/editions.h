@@ -26,6 +26,9 @@ struct Edition {
   std::vector<MenuPad> pads;
   QString userScreen;
   std::vector<int> rights;  ///< Those that its user screen shows.
+  /// Rights that its user screen does not show but its work needs: a user added there starts with
+  /// them at full access, and with every other unshown right at none.
+  std::vector<int> granted;
 };
 
 /// The full edition comes first.

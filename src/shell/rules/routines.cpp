@@ -25,15 +25,30 @@ bool isBusinessNumber(const QString& number) {
     const int product = weight * digitAt(number, position++);
     sum += product / 10 + product % 10;
   }
-  return sum % 10 == 0 || (sum % 10 == 9 && digitAt(number, 7) == 7);
+  // Numbers issued since April 2023 need only a sum divisible by 5; every older one passes too.
+  return sum % 5 == 0 || (digitAt(number, 7) == 7 && (sum + 1) % 5 == 0);
+}
+
+/// The code of a letter: A is 10, I is 34, O is 35; none for anything else.
+int letterCode(QChar letter) {
+  constexpr QStringView kLettersByCode = u"ABCDEFGHJKLMNPQRSTUVXYWZIO";
+  const qsizetype index = kLettersByCode.indexOf(letter);
+  return index < 0 ? -1 : int(index) + 10;
+}
+
+/// What the second place counts: 1 or 2 on a citizen's card, 8 or 9 on a resident's number since 2021,
+/// and on the older resident's number a letter A to D, as the last digit of its code. None otherwise.
+int secondPlace(QChar character) {
+  if (QStringView(u"1289").contains(character)) return character.digitValue();
+  return QStringView(u"ABCD").contains(character) ? letterCode(character) % 10 : -1;
 }
 
 bool isNationalId(const QString& id) {
-  constexpr QStringView kLettersByCode = u"ABCDEFGHJKLMNPQRSTUVXYWZIO";
-  const int code = int(kLettersByCode.indexOf(id[0])) + 10;
-  if (code < 10 || id.size() < 10 || (id[1] != u'1' && id[1] != u'2') || !big5::isDigits(id.mid(2, 8)))
-    return false;
-  return (code / 10 + code % 10 * 9 + weightedSum(id, 2, {8, 7, 6, 5, 4, 3, 2, 1, 1})) % 10 == 0;
+  const int code = letterCode(id[0]);
+  if (code < 0 || id.size() < 10 || !big5::isDigits(id.mid(2, 8))) return false;
+  const int second = secondPlace(id[1]);
+  if (second < 0) return false;
+  return (code / 10 + code % 10 * 9 + second * 8 + weightedSum(id, 3, {7, 6, 5, 4, 3, 2, 1, 1})) % 10 == 0;
 }
 
 QString groupInWords(int group) {

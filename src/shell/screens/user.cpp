@@ -73,7 +73,8 @@ class 使用權限 : public QAbstractButton {
 
 user::user(Context& context, const Edition& edition)
     : baseform(context, {.caption = "使用者設定", .dbf = "user", .key = {"username"}, .lockpages = false}),
-      rights_(edition.rights) {
+      rights_(edition.rights),
+      granted_(edition.granted) {
   std::vector<Item> items;
   for (int right : rights_) {
     auto* control = controls_.emplace_back(new 使用權限(right));
@@ -99,6 +100,10 @@ user::user(Context& context, const Edition& edition)
   browsePage("瀏覽", {{"使用者名稱", "username"}, shown("中文名稱", "cname").width(12)});
   bar().cmdFind = {"關閉(&F)", [this] { setAll(Access::None); }, true};
   bar().cmdPrint = {"開放(&P)", [this] { setAll(Access::Full); }, true};
+}
+
+void user::newinit() {
+  for (int right : granted_) row().set(rightField(right), int(Access::Full));
 }
 
 void user::setAll(Access access) {

@@ -11,12 +11,14 @@ class user : public baseform {
   user(Context& context, const Edition& edition);
 
  protected:
+  void newinit() override;
   void refreshing() override;
 
  private:
   void setAll(Access access);
 
   std::vector<int> rights_;
+  std::vector<int> granted_;
   std::vector<class 使用權限*> controls_;
 };
 
