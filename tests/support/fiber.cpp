@@ -4,9 +4,9 @@
 #include <QEventLoop>
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+// GCC 12 misreads the segment register that GetCurrentFiber() reads.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#include <qt_windows.h>
 #endif
 
 #ifdef __SANITIZE_ADDRESS__

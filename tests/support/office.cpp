@@ -1,6 +1,10 @@
 #include "support/office.h"
 
+#ifdef _WIN32
+#include <qt_windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,8 +16,14 @@ namespace {
 
 // Through the environment, so that the outside programs find the same drives.
 Drives drivesIn(const QTemporaryDir& home) {
+#ifdef _WIN32
+  // There a user's drives are the machine's own: the test keeps folders in their place, which the outside
+  // programs do not see.
+  return Drives(home.filePath("data/qorin/drives"));
+#else
   qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
   return Drives::ofUser();
+#endif
 }
 
 }  // namespace
@@ -70,6 +80,19 @@ QString refusalOf(const std::function<void()>& work) {
   return {};
 }
 
+#ifdef _WIN32
+// Windows' own converter, the one that the C library's iconv stands for elsewhere.
+QByteArray cp950(const QString& text) {
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+  QByteArray target(text.size() * 2, '\0');
+  BOOL substituted = FALSE;
+  const int size = WideCharToMultiByte(
+      950, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), target.data(), int(target.size()), nullptr,
+      &substituted);
+  EXPECT_FALSE(substituted);
+  return target.left(size);
+}
+#else
 QByteArray cp950(const QString& text) {
   QByteArray source = text.toUtf8();
   QByteArray target(source.size(), '\0');
@@ -82,10 +105,34 @@ QByteArray cp950(const QString& text) {
   iconv_close(converter);
   return target.chopped(qsizetype(outLeft));
 }
+#endif
+
+#ifdef _WIN32
+// Under Wine the readers are the host's own programs, which know a file by its host path.
+QString hostPath(const QString& path) {
+  using ToHost = char* (*)(const wchar_t*);
+  static const auto toHost = reinterpret_cast<ToHost>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  char* host =
+      toHost ? toHost(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16())) : nullptr;
+  if (!host) return path;
+  const QString result = QString::fromUtf8(host);
+  HeapFree(GetProcessHeap(), 0, host);
+  return result;
+}
+#endif
 
 QString outputOf(const QString& program, const QStringList& arguments) {
   QProcess process;
+#ifdef _WIN32
+  QStringList hosted;
+  for (const QString& argument : arguments) {
+    hosted << (Drives::isDrivePath(argument) && QFileInfo::exists(argument) ? hostPath(argument) : argument);
+  }
+  process.start(program.startsWith(u'/') ? program : "/usr/bin/" + program, hosted);
+#else
   process.start(program, arguments);
+#endif
   const bool succeeded = process.waitForFinished(120'000) && process.exitCode() == 0;
   EXPECT_TRUE(succeeded) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
   return QString::fromUtf8(process.readAllStandardOutput());

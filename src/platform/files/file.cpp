@@ -10,10 +10,8 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <io.h>
-#include <windows.h>
+#include <qt_windows.h>
 #endif
 
 #include "platform/values/refusal.h"

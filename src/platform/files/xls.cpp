@@ -1,10 +1,8 @@
 #include "platform/files/xls.h"
 
 #ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <ole2.h>
-#include <windows.h>
+#include <qt_windows.h>
 #else
 #include <gsf/gsf.h>
 #endif

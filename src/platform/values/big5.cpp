@@ -5,9 +5,7 @@
 #include <array>
 
 #ifdef Q_OS_WIN
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
+#include <qt_windows.h>
 #endif
 
 #include "platform/values/refusal.h"
