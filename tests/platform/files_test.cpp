@@ -55,6 +55,23 @@ TEST_F(Files, SpreadsheetKeepsTextAsTextEveryDigitAndEveryRow) {
       "16384.0]");
 }
 
+// Small workbooks are padded out of the mini stream; large ones need more FAT sectors than the header lists.
+TEST_F(Files, SpreadsheetContainerHoldsTheSmallestAndTheLargestWorkbooks) {
+  RowSet one(Fields{C("名稱", 4)});
+  one.append({{"名稱", "甲"}});
+  RowSet many(Fields{C("名稱", 250)});
+  while (many.size() < 40'000) many.append({{"名稱", QString(120, u'字') + QString::number(many.size())}});
+  const auto sheets = [&](const RowSet& rows) {
+    writeFile(home.filePath("out.xls"), exported(rows, ExportFormat::Spreadsheet, {}));
+    return python(
+        "import xlrd,sys; b=xlrd.open_workbook(sys.argv[1]); s=b.sheets()[-1];"
+        "print(b.nsheets, s.nrows, s.cell_value(s.nrows-1,0)[-6:])",
+        {home.filePath("out.xls")});
+  };
+  EXPECT_EQ(sheets(one), "1 2 甲");
+  EXPECT_EQ(sheets(many), "3 7235 字39999");
+}
+
 TEST_F(Files, ALongMemoGoesOnInFurtherColumns) {
   RowSet rows(Fields{M("記錄")});
   rows.append({{"記錄", "a\nb" + QString(130, u'字')}});

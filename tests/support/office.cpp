@@ -6,10 +6,13 @@
 #include <iconv.h>
 #endif
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "app/rules/startup.h"
+#include "platform/files/file.h"
 
 namespace qorin::test {
 namespace {
@@ -122,21 +125,45 @@ QString hostPath(const QString& path) {
 }
 #endif
 
+#ifdef _WIN32
+// Wine starts a host program but cannot wait for it, so the program leaves its output and exit code in
+// files, which are awaited.
+QString outputOf(const QString& program, const QStringList& arguments) {
+  const auto quoted = [](QString text) { return "'" + text.replace("'", R"('\'')") + "'"; };
+  const QTemporaryDir exchange;
+  const QString script = exchange.filePath("run.sh");
+  const QString out = exchange.filePath("out");
+  const QString error = exchange.filePath("error");
+  const QString done = exchange.filePath("done");
+  QStringList words{quoted(program.startsWith(u'/') ? program : "/usr/bin/" + program)};
+  for (const QString& argument : arguments) {
+    words << quoted(
+        Drives::isDrivePath(argument) && QFileInfo::exists(argument) ? hostPath(argument) : argument);
+  }
+  QFile file(script);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write((words.join(u' ') + " >" + quoted(hostPath(exchange.path()) + "/out") + " 2>" +
+              quoted(hostPath(exchange.path()) + "/error") + "; echo $? >" +
+              quoted(hostPath(exchange.path()) + "/done") + "\n")
+                 .toUtf8());
+  file.close();
+  QProcess::startDetached("/bin/sh", {hostPath(script)});
+  const QDeadlineTimer patience(120'000);
+  while (!QFileInfo(done).size() && !patience.hasExpired()) QThread::msleep(20);
+  const bool succeeded = QFileInfo(done).size() && readFile(done).trimmed() == "0";
+  EXPECT_TRUE(succeeded) << words.join(u' ').toStdString() << "\n"
+                         << (QFileInfo::exists(error) ? readFile(error).toStdString() : "");
+  return QFileInfo::exists(out) ? QString::fromUtf8(readFile(out)) : QString();
+}
+#else
 QString outputOf(const QString& program, const QStringList& arguments) {
   QProcess process;
-#ifdef _WIN32
-  QStringList hosted;
-  for (const QString& argument : arguments) {
-    hosted << (Drives::isDrivePath(argument) && QFileInfo::exists(argument) ? hostPath(argument) : argument);
-  }
-  process.start(program.startsWith(u'/') ? program : "/usr/bin/" + program, hosted);
-#else
   process.start(program, arguments);
-#endif
   const bool succeeded = process.waitForFinished(120'000) && process.exitCode() == 0;
   EXPECT_TRUE(succeeded) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
   return QString::fromUtf8(process.readAllStandardOutput());
 }
+#endif
 
 QString python(const QString& script, const QStringList& arguments) {
   return outputOf("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments).trimmed();

@@ -1,13 +1,7 @@
 #include "platform/files/xls.h"
 
-#ifdef Q_OS_WIN
-#include <ole2.h>
-#include <qt_windows.h>
-#else
-#include <gsf/gsf.h>
-#endif
-
 #include <QDataStream>
+#include <QtEndian>
 
 #include "platform/values/big5.h"
 #include "platform/values/refusal.h"
@@ -119,61 +113,89 @@ QByteArray globals(const QList<QByteArray>& sheets, u32 firstSheetAt) {
   return bytes + record(kEof);
 }
 
-// The container of the workbook: libgsf writes it, and on Windows the system's own structured storage.
-#ifdef Q_OS_WIN
-QByteArray compoundFile(const QByteArray& workbook) {
-  const Refusal failure("無法產生試算表檔案");
-  const auto release = [](IUnknown* object) {
-    if (object) object->Release();
-  };
-  ILockBytes* rawBytes = nullptr;
-  if (FAILED(CreateILockBytesOnHGlobal(nullptr, TRUE, &rawBytes))) throw failure;
-  const std::unique_ptr<ILockBytes, decltype(release)> memory(rawBytes, release);
-  IStorage* rawStorage = nullptr;
-  if (FAILED(StgCreateDocfileOnILockBytes(
-          memory.get(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &rawStorage))) {
-    throw failure;
+// The container: a compound file of 512-byte sectors holding one stream. The stream is never shorter than
+// the cut below which readers would look for it in a mini stream, as spreadsheet programs write it too.
+constexpr u32 kSector = 512;
+constexpr u32 kEntriesPerSector = kSector / 4;
+constexpr u32 kHeaderFatEntries = 109;
+constexpr u32 kMiniStreamCut = 4096;
+constexpr u32 kFree = 0xFFFFFFFF, kEndOfChain = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD,
+              kDifatSector = 0xFFFFFFFC;
+
+u32 sectorsFor(qsizetype bytes) { return u32((bytes + kSector - 1) / kSector); }
+
+QByteArray directoryEntry(const QString& name, u8 type, u32 child, u32 start, u32 size) {
+  QByteArray entry(128, '\0');
+  const QByteArray utf16(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+  entry.replace(0, utf16.size(), utf16);
+  qToLittleEndian(u16(name.isEmpty() ? 0 : utf16.size() + 2), entry.data() + 64);
+  entry[66] = char(type);
+  entry[67] = char(1);  // black
+  qToLittleEndian(kFree, entry.data() + 68);
+  qToLittleEndian(kFree, entry.data() + 72);
+  qToLittleEndian(child, entry.data() + 76);
+  qToLittleEndian(start, entry.data() + 116);
+  qToLittleEndian(size, entry.data() + 120);
+  return entry;
+}
+
+QByteArray compoundFile(QByteArray stream) {
+  if (stream.size() < kMiniStreamCut) stream.resize(kMiniStreamCut, '\0');
+  const u32 streamSectors = sectorsFor(stream.size());
+  u32 fatSectors = 1, difatSectors = 0;
+  for (;;) {
+    const u32 total = streamSectors + 1 + fatSectors + difatSectors;
+    const u32 fat = (total + kEntriesPerSector - 1) / kEntriesPerSector;
+    const u32 difat =
+        fat > kHeaderFatEntries
+            ? (fat - kHeaderFatEntries + kEntriesPerSector - 2) / (kEntriesPerSector - 1)
+            : 0;
+    if (fat == fatSectors && difat == difatSectors) break;
+    fatSectors = fat;
+    difatSectors = difat;
   }
-  std::unique_ptr<IStorage, decltype(release)> storage(rawStorage, release);
-  IStream* rawStream = nullptr;
-  if (FAILED(
-          storage->CreateStream(L"Book", STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &rawStream)))
-    throw failure;
-  std::unique_ptr<IStream, decltype(release)> stream(rawStream, release);
-  ULONG written = 0;
-  if (FAILED(stream->Write(workbook.constData(), ULONG(workbook.size()), &written)) ||
-      written != ULONG(workbook.size()) || FAILED(stream->Commit(STGC_DEFAULT))) {
-    throw failure;
+  const u32 directoryAt = streamSectors, fatAt = directoryAt + 1, difatAt = fatAt + fatSectors;
+
+  std::vector<u32> fat(size_t(fatSectors) * kEntriesPerSector, kFree);
+  for (u32 i = 0; i < streamSectors; ++i) fat[i] = i + 1 < streamSectors ? i + 1 : kEndOfChain;
+  fat[directoryAt] = kEndOfChain;
+  for (u32 i = 0; i < fatSectors; ++i) fat[fatAt + i] = kFatSector;
+  for (u32 i = 0; i < difatSectors; ++i) fat[difatAt + i] = kDifatSector;
+
+  QByteArray header(kSector, '\0');
+  header.replace(0, 8, QByteArray::fromHex("D0CF11E0A1B11AE1"));
+  const auto put = [&](int at, auto number) { qToLittleEndian(number, header.data() + at); };
+  put(24, u16(0x003E));  // minor version
+  put(26, u16(0x0003));  // major version, 512-byte sectors
+  put(28, u16(0xFFFE));  // byte order
+  put(30, u16(9));       // sector shift
+  put(32, u16(6));       // mini sector shift
+  put(44, fatSectors);
+  put(48, directoryAt);
+  put(56, kMiniStreamCut);
+  put(60, kEndOfChain);  // no mini FAT
+  put(68, difatSectors ? difatAt : kEndOfChain);
+  put(72, difatSectors);
+  for (u32 i = 0; i < kHeaderFatEntries; ++i) put(76 + int(i) * 4, i < fatSectors ? fatAt + i : kFree);
+
+  QByteArray file = header + stream;
+  file.resize(qsizetype(kSector) * (1 + streamSectors), '\0');
+  QByteArray directory =
+      directoryEntry("Root Entry", 5, 1, kEndOfChain, 0) +
+      directoryEntry("Book", 2, kFree, 0, u32(stream.size()));
+  for (int unused = 0; unused < 2; ++unused) directory += directoryEntry({}, 0, kFree, 0, 0);
+  file += directory;
+  for (u32 entry : fat) file += pack(entry);
+  for (u32 i = 0; i < difatSectors; ++i) {
+    QByteArray sector;
+    for (u32 j = 0; j < kEntriesPerSector - 1; ++j) {
+      const u32 index = kHeaderFatEntries + i * (kEntriesPerSector - 1) + j;
+      sector += pack(index < fatSectors ? fatAt + index : kFree);
+    }
+    file += sector + pack(i + 1 < difatSectors ? difatAt + i + 1 : kEndOfChain);
   }
-  stream.reset();
-  if (FAILED(storage->Commit(STGC_DEFAULT))) throw failure;
-  storage.reset();
-  STATSTG about{};
-  HGLOBAL global = nullptr;
-  if (FAILED(memory->Stat(&about, STATFLAG_NONAME)) ||
-      FAILED(GetHGlobalFromILockBytes(memory.get(), &global)))
-    throw failure;
-  const void* bytes = GlobalLock(global);
-  if (!bytes) throw failure;
-  QByteArray file(static_cast<const char*>(bytes), qsizetype(about.cbSize.QuadPart));
-  GlobalUnlock(global);
   return file;
 }
-#else
-QByteArray compoundFile(const QByteArray& workbook) {
-  using Object = std::unique_ptr<GsfOutput, decltype(&g_object_unref)>;
-  const Object memory(gsf_output_memory_new(), g_object_unref);
-  const Object container(GSF_OUTPUT(gsf_outfile_msole_new(memory.get())), g_object_unref);
-  const Object stream(gsf_outfile_new_child(GSF_OUTFILE(container.get()), "Book", FALSE), g_object_unref);
-  if (!gsf_output_write(
-          stream.get(), workbook.size(), reinterpret_cast<const guint8*>(workbook.constData())) ||
-      !gsf_output_close(stream.get()) || !gsf_output_close(container.get())) {
-    throw Refusal("無法產生試算表檔案");
-  }
-  const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-  return {reinterpret_cast<const char*>(bytes), gsf_output_size(memory.get())};
-}
-#endif
 
 }  // namespace
 
