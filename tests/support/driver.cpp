@@ -313,6 +313,12 @@ QString Driver::focused() const {
 
 bool Driver::hasMessage() const { return qobject_cast<QMessageBox*>(topWindow()); }
 
+QMessageBox::Icon Driver::messageIcon() const {
+  const auto* box = qobject_cast<QMessageBox*>(topWindow());
+  if (!box) fail("no message");
+  return box->icon();
+}
+
 QString Driver::answer(QMessageBox::StandardButton button) {
   const auto* box = qobject_cast<QMessageBox*>(topWindow());
   if (!box || !box->button(button)) fail("no such message");

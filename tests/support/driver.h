@@ -66,6 +66,8 @@ class Driver {
   QString no() { return answer(QMessageBox::No); }
   QString answer(QMessageBox::StandardButton button);
   bool hasMessage() const;
+  /// The icon of the message box on view.
+  QMessageBox::Icon messageIcon() const;
   /// The lines of the error list on view, which it closes.
   QStringList errors();
   /// The timed notices shown since the last call. They stay on view until they close themselves.
