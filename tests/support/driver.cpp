@@ -49,6 +49,10 @@ int columnOf(const QTableView& grid, const QString& heading) {
     if (plainLabel(grid.model()->headerData(column, Qt::Horizontal).toString()) == plainLabel(heading))
       return column;
   }
+  // A column of buttons goes by their caption too.
+  for (int column = 0; column < grid.model()->columnCount(); ++column) {
+    if (grid.model()->index(0, column).data(Qt::UserRole).toString() == heading) return column;
+  }
   throw std::runtime_error("no column " + heading.toStdString());
 }
 
@@ -286,6 +290,11 @@ QStringList Driver::rows(const QStringList& headings, int grid) const {
 }
 
 int Driver::currentRow(int grid) const { return gridAt(grid).currentIndex().row(); }
+
+bool Driver::isCellEnabled(int row, const QString& heading, int grid) const {
+  const QTableView& view = gridAt(grid);
+  return view.model()->index(row, columnOf(view, heading)).flags() & Qt::ItemIsEnabled;
+}
 
 QString Driver::title() const { return front() ? front()->windowTitle() : QString(); }
 
