@@ -191,9 +191,11 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   EXPECT_EQ(ui.text("備份位置"), QDir::toNativeSeparators(chosen));
   const QString copy = onDrive("C:\\my backups\\today\\qorin.dbc");
   makeFolder(copy);
-  ui.fill("備份位置", "C:\\my backups\\today");
+  // The failing copy is named in the folder as it was typed, not as this machine reaches it.
+  ui.fill("備份位置", "c:\\my backups\\today");
   ui.click("確定");
-  EXPECT_THAT(ui.ok(), Has("無法寫入"));
+  EXPECT_EQ(
+      ui.ok(), "無法寫入 c:\\my backups\\today\\qorin.dbc\n請檢查磁碟是否就緒、是否防寫、空間是否足夠.");
   EXPECT_THAT(ui.text("進度"), Has("不完整"));
   deldir(copy);
   // Only the plain files directly in the main database's folder are copied.

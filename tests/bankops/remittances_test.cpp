@@ -188,7 +188,7 @@ TEST_F(Remittances, ABatchIsWrittenPrintedRestoredAndWrittenAgain) {
   EXPECT_EQ(texts({"匯款金額", "手續費", "郵電費", "筆數", "總金額"}), "1,240|60|40|2|1,340");
   ui.screenshot("媒體匯款作業");
   ui.alt('Y');
-  EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\rmt0.dat");
+  EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\rmt0.dat, A:\\rmtedi.dat");
   ui.ok();
   // clang-format off
   const QString applicant = "晴天（股）公司" + wideBlanks(28) + blanks(10);

@@ -41,6 +41,7 @@ TEST_F(Transactions, ThePurgeAlwaysKeepsTheNewest) {
   for (const char* number : {"0010", "9999", "A000", "A001", "A002"}) log(number);
   open("g7媒體查詢");
   EXPECT_EQ(ui.currentRow(), 5);
+  EXPECT_TRUE(ui.isCellEnabled(0, "還原"));
   const auto purge = [&](const char* typed) {
     ui.alt('D');
     ui.type(typed);
@@ -97,7 +98,13 @@ TEST_F(Transactions, AReadOnlyRightLooksAtEverythingAndWritesNothing) {
   ui.key(Qt::Key_Escape);
   EXPECT_THAT(stored("c_media", {"轉帳摘要"}), ElementsAre("", "應付帳款", "薪資"));
   open("g7媒體查詢");
-  ui.clickCell(0, "");
+  // The restore shows that it does nothing here; the browse still works.
+  EXPECT_FALSE(ui.isCellEnabled(0, "還原"));
+  EXPECT_TRUE(ui.isCellEnabled(0, "瀏覽"));
+  ui.screenshot("媒體查詢-唯讀");
+  ui.clickCell(0, "還原");
+  EXPECT_FALSE(ui.hasMessage());
+  ui.clickCell(0, "瀏覽");
   EXPECT_EQ(ui.rows({"匯款編號"}), QStringList{"000001"});
   ui.key(Qt::Key_Escape);
   ui.key(Qt::Key_Right);

@@ -29,7 +29,7 @@ TEST_F(TransferMedia, CreditsGoIntoThreeFilesAndOntoTheSubmissionList) {
   openMedia();
   ui.fill("預定轉帳日", "1160105");
   writeAll();
-  EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\MEDIA8.DAT");
+  EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\MEDIA8.DAT, A:\\mededi.dat, A:\\MEDIA.DAT");
   EXPECT_EQ(ui.ok(), "請按<印表>,將報表印出,並附上磁片送交銀行處理.");
   ui.screenshot("媒體轉帳作業");
 

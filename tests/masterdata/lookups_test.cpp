@@ -165,6 +165,14 @@ TEST_F(Lookups, TheBranchPickerFollowsTypingAndTheArrowKeys) {
     EXPECT_EQ(held({"行庫"}), answer);
   }
 
+  // The code shows as it is written while it is typed.
+  ui.key(Qt::Key_F1);
+  ui.type("8880021");
+  EXPECT_EQ(ui.text("行庫代號"), "888-0021");
+  ui.screenshot("全國銀行挑選-輸入");
+  ui.type("\n");
+  EXPECT_EQ(held({"行庫"}), "8880021");
+
   ui.key(Qt::Key_F1);
   ui.key(Qt::Key_Left);
   ui.key(Qt::Key_Down);

@@ -190,7 +190,7 @@ TEST_F(Partners, TheCodeChangeScreenRefusesTakenAndUnknownCodes) {
   ui.key(Qt::Key_Down);
   ui.type("\n");
   EXPECT_EQ(ui.text("名稱"), "晨星文具有限公司");
-  EXPECT_EQ(ui.focused(), "原交易對象代號");
+  EXPECT_EQ(ui.focused(), "新交易對象代號");
   ui.screenshot("更改交易對象代號");
   ui.alt('Y');
   EXPECT_EQ(ui.notices(), QStringList{"更新成功!"});

@@ -165,6 +165,22 @@ TEST_F(IssuedNotes, VoucherLinesNeedASavedNoteAndAreComparedWithItsAmount) {
   EXPECT_THAT(books(), ElementsAre("01|KX0000101|"));
 }
 
+TEST_F(IssuedNotes, TypingPastTheLastVoucherLineSaysThatTheLinesAreFull) {
+  addBook("01", "KX0000101", "KX0000150");
+  startCheck();
+  ui.alt('S');
+  ui.page("付款明細");
+  ui.clickCell(-1, "憑證日期");
+  for (int line = 1; line <= 16; ++line) ui.type("1151103\nAB" + QString::number(line) + "\n10\n");
+  ui.screenshot("付票管理-付款明細已滿");
+  EXPECT_EQ(ui.ok(), "付款明細最多16筆, 筆數超過, 系統將自動刪除");
+  ui.clickCell(15, "憑證金額");
+  ui.key(Qt::Key_Down);
+  EXPECT_EQ(ui.ok(), "付款明細最多16筆, 筆數超過, 系統將自動刪除");
+  EXPECT_EQ(ui.rows().size(), 16);
+  EXPECT_EQ(ui.text("付款合計"), "160.00");
+}
+
 TEST_F(IssuedNotes, AreCashedOrVoidByHandAndCashedInBulk) {
   addIssued({{"作廢", true}});
   addIssued({{"票到期日", day(12, 27)}});

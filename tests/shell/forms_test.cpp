@@ -319,6 +319,31 @@ TEST_F(Forms, BoxesTakeOnlyWhatTheirFieldHolds) {
   ui.click("發票");
   ui.key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(ui.text("發票"), "ab");
+  // A pasted text too long for the box keeps what fits, cut between characters, wherever it goes in.
+  const QStringList pasted[] = {
+      {"", "一二三四五六", "一二三四五"},
+      {"", "a一二三四五", "a一二三四"},
+      {"ab", "1234567890", "a12345678b"}};
+  for (const QStringList& each : pasted) {
+    ui.fill("發票", each[0]);
+    ui.click("發票");
+    ui.key(Qt::Key_Home);
+    if (!each[0].isEmpty()) ui.key(Qt::Key_Right);
+    QApplication::clipboard()->setText(each[1]);
+    ui.key(Qt::Key_V, Qt::ControlModifier);
+    ui.key(Qt::Key_Tab);
+    EXPECT_EQ(ui.text("發票"), each[2]) << each[1].toStdString();
+  }
+  // The mask's dash shows as soon as the code reaches it.
+  ui.click("分支");
+  ui.type("123");
+  EXPECT_EQ(ui.text("分支"), "123");
+  ui.type("4");
+  EXPECT_EQ(ui.text("分支"), "123-4");
+  ui.key(Qt::Key_Backspace);
+  ui.key(Qt::Key_Backspace);
+  ui.type("9");
+  EXPECT_EQ(ui.text("分支"), "129");
 }
 
 TEST_F(Forms, LinesAreTypedSavedRenamedAndDeletedWithTheirRow) {

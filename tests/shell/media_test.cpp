@@ -60,7 +60,10 @@ TEST_F(Media, TickWriteLogStampAndPrintBeforeClosing) {
   ui.screenshot("資料轉入磁片");
   EXPECT_THAT(writeDiskette(), Has("磁碟機 B:"));
   ui.choose("磁碟機", "A");
-  EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\one.dat");
+  ui.click("確定");
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  ui.screenshot("存入媒體完成");
+  EXPECT_EQ(ui.ok(), "存入媒體完成->A:\\one.dat, A:\\two.dat");
   EXPECT_THAT(ui.ok(), Has("請按<印表>"));
   EXPECT_EQ(readFile(onDrive("A:\\two.dat")), cp950("00500貨款\r\n"));
   EXPECT_EQ(filesOn("A:") + filesOn("C:"), (QStringList{"one.dat", "two.dat"}));

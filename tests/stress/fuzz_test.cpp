@@ -101,7 +101,7 @@ class FuzzedFiles : public test::OfficeTest {
     int lines = 0;
     fuzz(name, {sample}, [&](const QByteArray& input) {
       int skipped = 0;
-      lines += fixedwidth::read(layout, input, [&](const QString&) { ++skipped, ++lines; }).size();
+      lines += fixedwidth::read(layout, input, [&](qsizetype, const QString&) { ++skipped, ++lines; }).size();
       waiting << input;
       if (waiting.size() < kInputsInAFile) return skipped == 0;
       const QByteArray file = std::exchange(waiting, {}).join('\n');

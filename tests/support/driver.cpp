@@ -49,6 +49,10 @@ int columnOf(const QTableView& grid, const QString& heading) {
     if (plainLabel(grid.model()->headerData(column, Qt::Horizontal).toString()) == plainLabel(heading))
       return column;
   }
+  // A column of buttons goes by their caption too.
+  for (int column = 0; column < grid.model()->columnCount(); ++column) {
+    if (grid.model()->index(0, column).data(Qt::UserRole).toString() == heading) return column;
+  }
   throw std::runtime_error("no column " + heading.toStdString());
 }
 
@@ -287,6 +291,11 @@ QStringList Driver::rows(const QStringList& headings, int grid) const {
 
 int Driver::currentRow(int grid) const { return gridAt(grid).currentIndex().row(); }
 
+bool Driver::isCellEnabled(int row, const QString& heading, int grid) const {
+  const QTableView& view = gridAt(grid);
+  return view.model()->index(row, columnOf(view, heading)).flags() & Qt::ItemIsEnabled;
+}
+
 QString Driver::title() const { return front() ? front()->windowTitle() : QString(); }
 
 QString Driver::text(const QString& caption) const {
@@ -312,6 +321,12 @@ QString Driver::focused() const {
 }
 
 bool Driver::hasMessage() const { return qobject_cast<QMessageBox*>(topWindow()); }
+
+QMessageBox::Icon Driver::messageIcon() const {
+  const auto* box = qobject_cast<QMessageBox*>(topWindow());
+  if (!box) fail("no message");
+  return box->icon();
+}
 
 QString Driver::answer(QMessageBox::StandardButton button) {
   const auto* box = qobject_cast<QMessageBox*>(topWindow());

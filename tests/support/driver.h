@@ -43,7 +43,7 @@ class Driver {
   /// From the open list of a combo; without a caption, of the one that has the focus.
   void choose(const QString& caption, const QString& value);
   void page(const QString& title);
-  /// Grids count from 0 among those on view. A column of buttons has the heading "".
+  /// Grids count from 0 among those on view. A column of buttons has the heading "", or their caption.
   void clickCell(int row, const QString& heading, int grid = 0, Qt::MouseButton button = Qt::LeftButton);
 
   /// The caption of the screen or dialog in front; empty when there is none.
@@ -58,6 +58,7 @@ class Driver {
   /// Each row as the cells under these headings (all, when none is given) joined by "|".
   QStringList rows(const QStringList& headings = {}, int grid = 0) const;
   int currentRow(int grid = 0) const;
+  bool isCellEnabled(int row, const QString& heading, int grid = 0) const;
   QWidget* front() const;
 
   /// Each answers the text of the message box on view and closes it with that button.
@@ -66,6 +67,8 @@ class Driver {
   QString no() { return answer(QMessageBox::No); }
   QString answer(QMessageBox::StandardButton button);
   bool hasMessage() const;
+  /// The icon of the message box on view.
+  QMessageBox::Icon messageIcon() const;
   /// The lines of the error list on view, which it closes.
   QStringList errors();
   /// The timed notices shown since the last call. They stay on view until they close themselves.

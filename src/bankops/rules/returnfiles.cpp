@@ -1,5 +1,7 @@
 #include "bankops/rules/returnfiles.h"
 
+#include <numeric>
+
 #include "platform/store/rowids.h"
 #include "schema/schema.h"
 #include "shell/rules/media.h"
@@ -10,11 +12,52 @@ namespace {
 
 QString importError(const MediaKind& kind, const QString& text) { return kind.code + (" 轉入錯誤, " + text); }
 
+/// What is wrong with the lines of one file, told in the file's order whichever pass finds it.
+class FileErrors {
+ public:
+  explicit FileErrors(logerror& errors) : errors_(errors) {}
+  FileErrors(const FileErrors&) = delete;
+  FileErrors& operator=(const FileErrors&) = delete;
+  /// Also when the import fails part-way, as a message logged at once would have been.
+  ~FileErrors() {
+    std::ranges::stable_sort(found_, {}, &Found::place);
+    for (const Found& found : found_) errors_.log(found.text);
+  }
+
+  /// A line that was left out, with the number of records read before it.
+  void skipped(qsizetype recordsBefore, const QString& text) { found_.push_back({2 * recordsBefore, text}); }
+  /// The record at that position of the file.
+  void at(qsizetype record, const QString& text) { found_.push_back({2 * record + 1, text}); }
+
+ private:
+  struct Found {
+    qsizetype place;
+    QString text;
+  };
+  logerror& errors_;
+  std::vector<Found> found_;
+};
+
 RowSet readRecords(Workstation& station, const QString& path, const Name& layout, const MediaKind& kind,
-                   logerror& errors) {
-  return copyfrom(station, path, schema::table(layout), [&](const QString& reason) {
-    errors.log(importError(kind, reason));
+                   FileErrors& errors) {
+  return copyfrom(station, path, schema::table(layout), [&](qsizetype before, const QString& reason) {
+    errors.skipped(before, importError(kind, reason));
   });
+}
+
+/// The positions of the records in the order of their layout's key, stable among equal keys.
+std::vector<qsizetype> inKeyOrder(const RowSet& records) {
+  std::vector<int> key;
+  for (const Name& field : records.table().key()) key.push_back(records.table().indexOf(field));
+  std::vector<qsizetype> order(size_t(records.size()));
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](qsizetype a, qsizetype b) {
+    for (const int i : key) {
+      if (const int compared = records[a].values()[i].compare(records[b].values()[i])) return compared < 0;
+    }
+    return false;
+  });
+  return order;
 }
 
 /// Logs the import and drops the lines of the one before. Answers the transaction's number.
@@ -55,11 +98,11 @@ class RecordReader {
   }
   Date date(const Name& name) { return date(record_.table().indexOf(name)); }
 
-  /// Logs the fault, if there is one, naming the record by that field.
-  bool isSound(const MediaKind& kind, const Name& id, logerror& errors) const {
+  /// Tells the fault, if there is one, of the record at that position, naming it by that field.
+  bool isSound(const MediaKind& kind, const Name& id, FileErrors& errors, qsizetype at) const {
     if (faulty_ < 0) return true;
     const Name& field = record_.table().fields()[faulty_].name;
-    errors.log(importError(kind, field.text() + "不正確(" + id.text() + u':' + record_.text(id) + u')'));
+    errors.at(at, importError(kind, field.text() + "不正確(" + id.text() + u':' + record_.text(id) + u')'));
     return false;
   }
 
@@ -88,7 +131,7 @@ QHash<QString, QString> accountCodes(Database& database) {
   return codes;
 }
 
-RowSet statementLines(Database& database, const RowSet& usrdk, const QString& number, logerror& errors) {
+RowSet statementLines(Database& database, const RowSet& usrdk, const QString& number, FileErrors& errors) {
   const QHash<QString, QString> accounts = accountCodes(database);
   RowSet lines(database.table("cnl"));
   const Table& layout = usrdk.table();
@@ -108,18 +151,19 @@ RowSet statementLines(Database& database, const RowSet& usrdk, const QString& nu
   const int balanceAt = stored.indexOf("餘額");
   const int creditAt = stored.indexOf("存入");
   const int debitAt = stored.indexOf("支出");
-  for (const Row& record : usrdk) {
+  for (const qsizetype at : inKeyOrder(usrdk)) {
+    const Row& record = usrdk[at];
     const QString& accountNumber = record.values()[accountIn].text();
     const auto account = accounts.constFind(accountNumber);
     if (account == accounts.cend()) {
-      errors.log("USRDK 轉入錯誤, 無此存款帳號(" + accountNumber + u')');
+      errors.at(at, "USRDK 轉入錯誤, 無此存款帳號(" + accountNumber + u')');
       continue;
     }
     RecordReader read(record);
     const Date date = read.date(dateIn);
     const Decimal amount = read.amount(amountIn);
     const Decimal balance = read.signedAmount("餘額", "餘額正負號", balanceField);
-    if (!read.isSound(kUSRDK, "交易序號", errors)) continue;
+    if (!read.isSound(kUSRDK, "交易序號", errors, at)) continue;
     Row& line = lines.append();
     taking.into(line, record);
     line.setAt(dateAt, date);
@@ -147,7 +191,13 @@ void cashDebitedChecks(Database& database) {
         AND chko.付款行庫 || '' = paid.account)");
 }
 
-RowSet resultLines(Database& database, const RowSet& trf9, const QString& number, logerror& errors) {
+/// The stored results, and for each the position of its record in the file.
+struct Results {
+  RowSet lines;
+  std::vector<qsizetype> records;
+};
+
+Results resultLines(Database& database, const RowSet& trf9, const QString& number, FileErrors& errors) {
   RowSet lines(database.table("trcnl"));
   const Table& layout = trf9.table();
   const Table& stored = lines.table();
@@ -159,16 +209,22 @@ RowSet resultLines(Database& database, const RowSet& trf9, const QString& number
   const std::array dates = {columns("票據收受日期"), columns("票據收妥到期日"), columns("票據到期日")};
   const auto [amountIn, amountAt] = columns("票據金額");
   const int numberAt = stored.indexOf("交易號碼");
-  for (const Row& record : trf9) {
+  std::vector<qsizetype> records;
+  for (qsizetype position = 0; const Row& record : trf9) {
     RecordReader read(record);
     Row& line = lines.append();
     taking.into(line, record);
     for (const auto& [in, at] : dates) line.setAt(at, read.date(in));
     line.setAt(amountAt, read.amount(amountIn));
     line.setAt(numberAt, number);
-    if (!read.isSound(kTRF9, "票據號碼", errors)) lines.remove(lines.size() - 1);
+    if (read.isSound(kTRF9, "票據號碼", errors, position)) {
+      records.push_back(position);
+    } else {
+      lines.remove(lines.size() - 1);
+    }
+    ++position;
   }
-  return lines;
+  return {std::move(lines), std::move(records)};
 }
 
 /// For each stored result in turn, the amount of the first note with its number, under that note's id;
@@ -215,18 +271,20 @@ class Settlements {
   QSet<qint64> waiting_;
 };
 
-void settleNotes(Database& database, const RowSet& results, logerror& errors) {
-  const int numberWidth = results.table().field("票據號碼").width;
+void settleNotes(Database& database, const Results& results, FileErrors& errors) {
+  const int numberWidth = results.lines.table().field("票據號碼").width;
   const RowSet notes = notesOfResults(database);
   Settlements settlements(database);
-  for (int at = 0; const Row& result : results) {
-    const Row& note = notes[at++];
+  for (int at = 0; const Row& result : results.lines) {
+    const Row& note = notes[at];
+    const qsizetype record = results.records[size_t(at++)];
     if (note.id() != 0 && note["票據金額"] == result["票據金額"]) {
       settlements.add(note, result.text("銷帳記號"), result.date("票據收妥到期日"));
     } else {
-      errors.log(
+      errors.at(
+          record,
           (note.id() == 0 ? "無此代收票據序號(" : "代收票據金額不符, 序號(") + cfix(result.text("備註"), 6) +
-          "), 票據號碼:(" + cfix(result.text("票據號碼"), numberWidth) + u')');
+              "), 票據號碼:(" + cfix(result.text("票據號碼"), numberWidth) + u')');
     }
   }
   settlements.write();
@@ -235,23 +293,24 @@ void settleNotes(Database& database, const RowSet& results, logerror& errors) {
 }  // namespace
 
 void importStatement(Workstation& station, QChar drive, logerror& errors) {
-  RowSet usrdk = readRecords(station, Drives::pathOn(drive, "usrdk."), "usrdk", kUSRDK, errors);
-  usrdk.sortBy(usrdk.table().key());
+  FileErrors found(errors);
+  const RowSet usrdk = readRecords(station, Drives::pathOn(drive, "usrdk."), "usrdk", kUSRDK, found);
   Database& database = station.database();
   Transaction transaction(database);
   const QString number = beginImport(station, kUSRDK);
-  database.insertAll("cnl", statementLines(database, usrdk, number, errors));
+  database.insertAll("cnl", statementLines(database, usrdk, number, found));
   cashDebitedChecks(database);
   transaction.commit();
 }
 
 void importCollectionResults(Workstation& station, QChar drive, logerror& errors) {
-  const RowSet trf9 = readRecords(station, Drives::pathOn(drive, "trf9.dat"), "trf9", kTRF9, errors);
+  FileErrors found(errors);
+  const RowSet trf9 = readRecords(station, Drives::pathOn(drive, "trf9.dat"), "trf9", kTRF9, found);
   Database& database = station.database();
   Transaction transaction(database);
-  const RowSet results = resultLines(database, trf9, beginImport(station, kTRF9), errors);
-  database.insertAll("trcnl", results);
-  settleNotes(database, results, errors);
+  const Results results = resultLines(database, trf9, beginImport(station, kTRF9), found);
+  database.insertAll("trcnl", results.lines);
+  settleNotes(database, results, found);
   transaction.commit();
 }
 

@@ -19,7 +19,7 @@ s5更改交易對象代號::s5更改交易對象代號(Context& context)
   const auto partnerKey = [this] { return vars().values({"partnertype", "交易代號"}); };
   content({
       {combo("交易對象類別:", "partnertype").offering("partner", "交易對象")},
-      {box("原交易對象代號:", "交易代號").lookup(ctrl(*this, vars(), {"partnertype"})),
+      {box("原交易對象代號:", "交易代號").lookup(ctrl(*this, vars(), {"partnertype"})).sendtabkey(),
        relativefield("", "ctrl", partnerKey, "名稱").width(schema::fieldOf("ctrl", "名稱").width).id("名稱")},
       {box("新交易對象代號:", "new_ctrlno")},
   });

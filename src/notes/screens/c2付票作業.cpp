@@ -5,6 +5,11 @@
 #include "notes/screens/c2票據兌現.h"
 
 namespace qorin::notes {
+namespace {
+
+const QString kFullVoucherLines = "付款明細最多16筆, 筆數超過, 系統將自動刪除";
+
+}  // namespace
 
 c2付票作業::c2付票作業(Context& context)
     : IssuedNoteForm(
@@ -45,6 +50,7 @@ Rows c2付票作業::voucherRows() {
   vouchers_ = linesGrid(
       {.criticalfield = "憑證金額",
        .maxitemno = kMostVoucherLines,
+       .full提示訊息 = kFullVoucherLines,
        .scanmethod = [this] { row().set("付款合計", lines().sum("憑證金額")); }},
       {{"NO.", "項次"},
        box("憑證日期", "憑證日期"),
@@ -54,7 +60,7 @@ Rows c2付票作業::voucherRows() {
   vouchers_->onRefusedEntry = [] { boxwait("請先執行存檔動作!"); };
   return {{shown("票據號碼:", "票據號碼"), shown("付款合計:", "付款合計")},
           {vouchers_},
-          {caption("付款明細最多16筆, 筆數超過, 系統將自動刪除"), caption("F4.項次刪除")}};
+          {caption(kFullVoucherLines), caption("F4.項次刪除")}};
 }
 
 void c2付票作業::addBrowsePage() {

@@ -73,13 +73,13 @@ void makeFolder(const QString& path, const QString& shownAs) {
   if (!QDir().mkpath(path)) refuse("無法建立目錄", path, shownAs, kWriteHint);
 }
 
-void flushFolder([[maybe_unused]] const QString& path) {
+void flushFolder([[maybe_unused]] const QString& path, [[maybe_unused]] const QString& shownAs) {
 #ifdef Q_OS_UNIX
   const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
   if (folder < 0) return;
   const bool flushed = reachesDisk(folder);
   ::close(folder);
-  if (!flushed) refuse("無法寫入", path, {}, kWriteHint);
+  if (!flushed) refuse("無法寫入", path, shownAs, kWriteHint);
 #endif
 }
 

@@ -16,6 +16,6 @@ void replaceFile(const QString& source, const QString& target, const QString& sh
 /// With its missing parents.
 void makeFolder(const QString& path, const QString& shownAs = {});
 /// Makes the folder's new and changed names last through a power cut or a pulled stick.
-void flushFolder(const QString& path);
+void flushFolder(const QString& path, const QString& shownAs = {});
 
 }  // namespace qorin

@@ -33,7 +33,7 @@ void FileSet::publish() {
     replaceFile(entry.staged(), entry.target, entry.shownAs);
     entry.published = true;
   }
-  for (const Entry& entry : entries_) flushFolder(QFileInfo(entry.target).path());
+  for (const Entry& entry : entries_) flushFolder(QFileInfo(entry.target).path(), entry.shownAs);
 }
 
 }  // namespace qorin

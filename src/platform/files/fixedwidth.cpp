@@ -75,8 +75,8 @@ RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped
     const QString reason =
         QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(unreadable->name.text());
     if (!skipped) throw Refusal(reason);
-    skipped(reason);
     rows.remove(rows.size() - 1);
+    skipped(rows.size(), reason);
   }
   return rows;
 }

@@ -12,8 +12,9 @@ QByteArray write(const RowSet& rows);
 /// One row a line, into a layout of text fields. A short line leaves its last fields blank and text
 /// past the layout is dropped; empty lines and an end-of-file byte are passed over. Bytes that are
 /// not Big5 are refused, naming the line and the field; with `skipped`, it is told so instead and only
-/// that line is left out.
-using Skipped = std::function<void(const QString& reason)>;
+/// that line is left out. It is also told how many rows come before the line, so that what the reader
+/// says of the rows can be told in the file's order.
+using Skipped = std::function<void(qsizetype rowsBefore, const QString& reason)>;
 RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped = {});
 
 }  // namespace qorin::fixedwidth

@@ -25,7 +25,8 @@ QString storedText(const Value& value) {
 
 }  // namespace
 
-Connection::Connection(const QString& path, OpenMode mode) : path_(path) {
+Connection::Connection(const QString& path, OpenMode mode, const QString& shownAs)
+    : path_(path), shownAs_(shownAs) {
   // SQLite's tally of its own memory takes a lock at every allocation, and nothing here reads it. It can
   // only be turned off before the library's first use.
   [[maybe_unused]] static const int untallied = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -56,7 +57,7 @@ void Connection::run(const std::string& sql) {
 }
 
 void Connection::fail(int code) const {
-  const QString file = QDir::toNativeSeparators(path_);
+  const QString file = shownAs_.isEmpty() ? QDir::toNativeSeparators(path_) : shownAs_;
   switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw Busy();

@@ -21,7 +21,8 @@ enum class OpenMode { Existing, Create };
 /// One SQLite file with its prepared statements. Every failure is a Refusal in plain words.
 class Connection {
  public:
-  Connection(const QString& path, OpenMode mode);
+  /// Failures name the file as `shownAs`, when it is given.
+  Connection(const QString& path, OpenMode mode, const QString& shownAs = {});
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -35,6 +36,7 @@ class Connection {
  private:
   friend class Statement;
   QString path_;
+  QString shownAs_;
   sqlite3* handle_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };

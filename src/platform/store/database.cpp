@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -107,8 +108,8 @@ void bindAll(Statement& statement, const Fields& fields, const Values& values) {
 
 }  // namespace
 
-Database::Database(const QString& path, Catalog catalog)
-    : connection_(path, OpenMode::Existing), catalog_(std::move(catalog)) {
+Database::Database(const QString& path, Catalog catalog, const QString& shownAs)
+    : connection_(path, OpenMode::Existing, shownAs), catalog_(std::move(catalog)) {
   // The folder may be a network share, where a write-ahead log is not safe.
   connection_.run("PRAGMA journal_mode = DELETE");
   connection_.run("PRAGMA synchronous = FULL");
@@ -227,22 +228,24 @@ void Database::verify() {
     connection_.fail(SQLITE_CORRUPT);
 }
 
-void Database::copyTo(const QString& path) {
+void Database::copyTo(const QString& path, const QString& shownAs) {
+  // The unfinished copy is named as the copy itself: the user knows no other.
+  const QString shown = shownAs.isEmpty() ? QDir::toNativeSeparators(path) : shownAs;
   const QString unfinished = path + ".tmp";
   const auto tidy = qScopeGuard([&] { QFile::remove(unfinished); });
-  eraseFile(unfinished);
+  eraseFile(unfinished, shown);
   {
-    Connection target(unfinished, OpenMode::Create);
+    Connection target(unfinished, OpenMode::Create, shown);
     target.run("PRAGMA journal_mode = OFF");
     sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", connection_.handle(), "main");
     const int code = backup ? sqlite3_backup_step(backup, -1) : SQLITE_IOERR;
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE) target.fail(code);
   }
-  Database(unfinished, {}).verify();
+  Database(unfinished, {}, shown).verify();
   // A journal left beside the earlier copy would be played back into this one.
-  eraseFile(path + "-journal");
-  replaceFile(unfinished, path);
+  eraseFile(path + "-journal", shown);
+  replaceFile(unfinished, path, shown);
 }
 
 void Database::requireTransaction() const {

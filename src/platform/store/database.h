@@ -19,7 +19,7 @@ using Catalog = std::vector<Table>;
 class Database {
  public:
   /// Opens a container that exists; a missing one is refused, never made.
-  Database(const QString& path, Catalog catalog);
+  Database(const QString& path, Catalog catalog, const QString& shownAs = {});
   /// Opens it with the structure that it has, whichever release made it.
   explicit Database(const QString& path);
   /// The structure that one table of a container has; none when it is missing.
@@ -66,7 +66,8 @@ class Database {
   /// Refuses a container that fails SQLite's own checks.
   void verify();
   /// A consistent copy, checked, while others go on working. An earlier one is replaced only by a whole one.
-  void copyTo(const QString& path);
+  /// Failures name the copy as `shownAs`, when it is given.
+  void copyTo(const QString& path, const QString& shownAs = {});
 
   bool inTransaction() const { return depth_ > 0; }
   /// Guards work, such as taking a running number, that is only right inside a transaction.

@@ -6,13 +6,15 @@ namespace {
 class DriveDialog : public Form {
  public:
   /// `write` refuses when the user may try again, and answers false when there is no use in that.
-  DriveDialog(Context& context, const QString& fileName, const std::function<bool(QChar)>& write)
+  DriveDialog(Context& context, const QStringList& fileNames, const std::function<bool(QChar)>& write)
       : Form(context, {.caption = "資料轉入磁片", .variables = {C("磁碟機", 1)}}) {
     vars().set("磁碟機", "A");
     const auto confirm = [=, this] {
       const QChar drive = vars().text("磁碟機").at(0);
       if (!write(drive)) return cancel();
-      boxinfo("存入媒體完成->" + Drives::pathOn(drive, fileName));
+      QStringList written;
+      for (const QString& name : fileNames) written << Drives::pathOn(drive, name);
+      boxdone("存入媒體完成->" + written.join(", "));
       accept();
     };
     content({{driveList("磁碟機:", "磁碟機")}});
@@ -36,7 +38,9 @@ bool writedisk(Context& context, const MediaBatch& batch) {
     showerr(errors);
     return sent;
   };
-  return DriveDialog(context, batch.files.front().name, send).exec();
+  QStringList names;
+  for (const MediaFile& file : batch.files) names << file.name;
+  return DriveDialog(context, names, send).exec();
 }
 
 bool writedisk0(Context& context, const QString& fileName) {
@@ -44,7 +48,7 @@ bool writedisk0(Context& context, const QString& fileName) {
     copytodisk(context.station, fileName, drive);
     return true;
   };
-  return DriveDialog(context, fileName, copy).exec();
+  return DriveDialog(context, {fileName}, copy).exec();
 }
 
 }  // namespace qorin

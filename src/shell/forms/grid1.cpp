@@ -15,10 +15,14 @@ grid1::grid1(Form& form, Draft& draft, Settings settings, GridColumns columns)
   keys[Qt::Key_F4] = [this] { deleteitem(); };
 }
 
-// One empty line at a time, so that Enter on it leads out of the grid.
+// One empty line at a time, so that Enter on it leads out of the grid. When the lines are full the user
+// is told, rather than left to type the next line into whatever comes after the grid.
 void grid1::offerLine() {
-  const bool full = settings_.maxitemno > 0 && rows().size() >= settings_.maxitemno;
-  if (editableWhen() && !full && (rows().isEmpty() || draft_.isKept(rows().back()))) append();
+  if (!editableWhen() || (!rows().isEmpty() && !draft_.isKept(rows().back()))) return;
+  if (settings_.maxitemno <= 0 || rows().size() < settings_.maxitemno) return void(append());
+  boxwow(settings_.full提示訊息.isEmpty()
+             ? QString("最多 %1 筆明細, 無法再增加.").arg(settings_.maxitemno)
+             : settings_.full提示訊息);
 }
 
 Row& grid1::append() {

@@ -12,6 +12,7 @@ class grid1 : public Grid {
   struct Settings {
     Name criticalfield;  ///< A line that leaves it blank is not kept.
     int maxitemno = 0;
+    QString full提示訊息;  ///< Said when one more line is wanted past `maxitemno`; a plain one when empty.
     QString delete提示訊息 = "確定刪除本項次?";
     Test beforeaskdelete;
     Action recsum;      ///< Works out the current line.

@@ -63,6 +63,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   return item->kind == Item::Kind::Button ? QString() : item->label;
 }
 
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags usual = QAbstractTableModel::flags(index);
+  if (!index.isValid()) return usual;
+  const Item& item = grid_.columns_[index.column()].item;
+  const bool locked = item->kind == Item::Kind::Button && item->writes && grid_.form_.isReadOnly();
+  return locked ? usual & ~Qt::ItemIsEnabled : usual;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;

@@ -21,6 +21,8 @@ class GridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& = {}) const override { return int(grid_.columns_.size()); }
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  /// A button that writes is shown disabled while the screen is read-only.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
   Value valueAt(const QModelIndex& index) const;

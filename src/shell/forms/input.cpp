@@ -467,6 +467,10 @@ QString displayed(const Value& value, const Field& field, const QString& mask, i
   QString text = value.text();
   // A text that is filled up with full-width blanks would leave no room to type in its box.
   while (big5::isBlank(text.right(1)) && !text.isEmpty()) text.chop(1);
+  return masked(text, mask);
+}
+
+QString masked(QString text, const QString& mask) {
   for (qsizetype at = 0; at < std::min(mask.size(), text.size()); ++at) {
     if (!isMaskPlace(mask[at])) text.insert(at, mask[at]);
   }

@@ -72,6 +72,8 @@ std::unique_ptr<Input> makeInput(Form& form, const Item& item, Binding binding);
 
 /// A place that the value fills, as against a separator.
 inline bool isMaskPlace(QChar character) { return character == u'9' || character == u'X'; }
+/// The mask's other characters put between the text's, as far as the text reaches: 888-0 for "XXX-XXXX".
+QString masked(QString text, const QString& mask);
 /// A value as screens show it, in a box or a grid.
 QString displayed(const Value& value, const Field& field, const QString& mask, int yearDigits);
 /// What a combo that goes byDescription() shows for the value: the value itself, if it is not offered.

@@ -86,6 +86,10 @@ void boxinfo(const QString& text) {
   MessageBox(QMessageBox::Warning, "提示訊息", text, QMessageBox::Ok).exec();
 }
 
+void boxdone(const QString& text) {
+  MessageBox(QMessageBox::Information, "提示訊息", text, QMessageBox::Ok).exec();
+}
+
 void boxstop(const QString& text) {
   MessageBox(QMessageBox::Critical, "提示訊息", text, QMessageBox::Ok).exec();
 }

@@ -14,6 +14,8 @@ namespace qorin {
 /// The error box of the whole system.
 void boxwow(const QString& text);
 void boxinfo(const QString& text);
+/// The same with the information icon: for work that is done, where nothing needs the user's care.
+void boxdone(const QString& text);
 /// A notice with a stop sign.
 void boxstop(const QString& text);
 /// Without title, icon or bell.

@@ -26,15 +26,30 @@ QString Typing::tidied(const QString& text) const {
 
 QValidator::State Typing::validate(QString& text, int& cursor) const {
   if (suspended_) return Acceptable;
-  const QString tidy = tidied(text);
+  QString tidy = tidied(text);
   if (const QString missing = big5::firstMissing(tidy); !missing.isEmpty()) {
     // Not from here: the box is in the middle of taking the text back.
     QTimer::singleShot(
         0, this, [missing] { boxwow("「" + missing + "」不是 Big5 的字, 銀行無法收受, 請改用其他字."); });
     return Invalid;
   }
+  int at = int(tidied(text.left(cursor)).size());
+  // What was typed or pasted ends at the cursor: of a text too long for the box, it keeps what fits.
+  // A character is taken whole or not at all, and an amount or a date is never cut into another.
+  if (field_.type == FieldType::Text) {
+    while (at > 0 && !fits(tidy)) tidy.remove(--at, 1);
+  }
   if (!isAcceptable(tidy)) return Invalid;
-  cursor = int(tidied(text.left(cursor)).size());
+  if (std::ranges::any_of(mask_, [](QChar c) { return !isMaskPlace(c); })) {
+    // The mask's dashes come as the text reaches them, so that the box shows the code as it is written.
+    const qsizetype before = withoutMask(tidy.left(at)).size();
+    tidy = masked(withoutMask(tidy), mask_);
+    at = 0;
+    for (qsizetype places = 0; places < before && at < tidy.size(); ++at) {
+      if (at >= mask_.size() || isMaskPlace(mask_[at])) ++places;
+    }
+  }
+  cursor = at;
   text = tidy;
   return Acceptable;
 }
@@ -47,7 +62,12 @@ bool Typing::isAcceptable(const QString& text) const {
   }
   const QString bare = withoutMask(text);
   if (isCode() && !mask_.contains(u'X') && !bare.isEmpty() && !big5::isDigits(bare)) return false;
-  return big5::width(bare) <= (mask_.isEmpty() ? field_.width : std::ranges::count_if(mask_, isMaskPlace));
+  return fits(text);
+}
+
+bool Typing::fits(const QString& text) const {
+  return big5::width(withoutMask(text)) <=
+         (mask_.isEmpty() ? field_.width : std::ranges::count_if(mask_, isMaskPlace));
 }
 
 bool Typing::isNumberSoFar(const QString& text) const {

@@ -22,6 +22,7 @@ class Typing : public QValidator {
   bool isCode() const { return field_.type != FieldType::Text || field_.digitsOnly || !mask_.isEmpty(); }
   QString tidied(const QString& text) const;
   bool isAcceptable(const QString& text) const;
+  bool fits(const QString& text) const;
   bool isNumberSoFar(const QString& text) const;
   QString withoutMask(const QString& text) const;
 

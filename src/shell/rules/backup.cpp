@@ -13,12 +13,19 @@ QString realFolder(const Drives& drives, const QString& target) {
   return Drives::isDrivePath(target) ? drives.resolve(target) : target;
 }
 
+/// A file of the folder as the user typed it, not as the machine reaches it: C:\BK\qorin.dbc.
+QString shownIn(const QString& typed, const QString& name) {
+  const QChar separator = Drives::isDrivePath(typed) ? u'\\' : QDir::separator();
+  return typed.endsWith(u'\\') || typed.endsWith(u'/') ? typed + name : typed + separator + name;
+}
+
 }  // namespace
 
 QStringList backUp(Workstation& station, const QString& target, Progress& progress) {
   const QDir live = QFileInfo(station.containerPath("qorin")).dir();
-  const QDir folder(realFolder(station.drives(), target.trimmed()));
-  makeFolder(folder.path(), target);
+  const QString typed = target.trimmed();
+  const QDir folder(realFolder(station.drives(), typed));
+  makeFolder(folder.path(), typed);
   if (folder.canonicalPath() == live.canonicalPath()) throw Refusal("備份位置不可以是資料庫本身所在的目錄!");
   QStringList failures;
   const QStringList names = plainFiles(live);
@@ -28,12 +35,12 @@ QStringList backUp(Workstation& station, const QString& target, Progress& progre
     // A version file beside an older container would keep that from being upgraded once restored.
     if (name == "version.txt" && !failures.isEmpty()) continue;
     try {
-      copyFile(live.filePath(name), folder.filePath(name));
+      copyFile(live.filePath(name), folder.filePath(name), shownIn(typed, name));
     } catch (const Refusal& refusal) {
       failures << refusal.message();
     }
   }
-  flushFolder(folder.path());
+  flushFolder(folder.path(), typed);
   return failures;
 }
 

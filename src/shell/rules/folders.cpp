@@ -27,8 +27,10 @@ QStringList plainFiles(const QDir& folder) {
   return names;
 }
 
-void copyFile(const QString& source, const QString& target) {
-  isContainer(source) ? Database(source, {}).copyTo(target) : writeFile(target, readFile(source));
+void copyFile(const QString& source, const QString& target, const QString& shownAs) {
+  isContainer(source)
+      ? Database(source, {}).copyTo(target, shownAs)
+      : writeFile(target, readFile(source), shownAs);
 }
 
 void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress) {

@@ -17,7 +17,8 @@ bool isContainer(const QString& fileName);
 QStringList plainFiles(const QDir& folder);
 
 /// A container is copied as a consistent snapshot. An earlier copy is replaced only by a whole one.
-void copyFile(const QString& source, const QString& target);
+/// A failure to write names the copy as `shownAs`, when it is given.
+void copyFile(const QString& source, const QString& target, const QString& shownAs = {});
 void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress);
 /// Removes the folder with all that it holds.
 void deldir(const QString& path);
