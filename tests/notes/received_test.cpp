@@ -85,6 +85,10 @@ TEST_F(ReceivedNotes, WhatIsMissingIsAskedForInOrder) {
   EXPECT_EQ(ui.text("預定兌現日"), "0115/12/27");
   ui.fill("票據號碼", "X2");
   EXPECT_EQ(ui.text("票據到期日") + ui.text("預定兌現日"), "");
+  ui.fill("票據到期日", "");
+  EXPECT_EQ(ui.text("預定兌現日"), "");
+  ui.fill("票據到期日", "1160301");
+  EXPECT_EQ(ui.text("預定兌現日"), "0116/03/02");
 }
 
 TEST_F(ReceivedNotes, UnknownBranchesAndAccountsAreEmptiedOrAdded) {
