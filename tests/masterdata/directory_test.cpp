@@ -61,7 +61,11 @@ TEST_F(Directory, ABankComesWithItsFirstBranchAndGoesWithItsLast) {
   ui.alt('S');
   EXPECT_EQ(ui.ok(), "銀行代號錯誤");
   ui.fill("銀行代號", "777");
-  ui.type("松濤銀行\n松濤商業銀行\n0001\n");
+  ui.type("松濤銀行\n松濤商業銀行\n");
+  ui.alt('S');
+  EXPECT_EQ(ui.ok(), "分行代號不可空白");
+  EXPECT_FALSE(db().find("bankall", {"777"}));
+  ui.fill("分行代號", "0001");
   breakBranchWrites();
   ui.alt('S');
   ui.ok();
