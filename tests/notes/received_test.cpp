@@ -217,6 +217,21 @@ TEST_F(Collection, TheDiscountApplicationListsWhatWasWrittenAndCanBePrintedAgain
   EXPECT_EQ(print(), application);
 }
 
+TEST_F(Collection, AChangeOfUserClosesTheWriterAndTheCollectionBeforeTheScreen) {
+  addReceived();
+  openCollection();
+  ui.alt('A');
+  ui.alt('T');
+  EXPECT_EQ(ui.title(), "資料轉入磁片");
+  ui.run([this] { window.logout(); });
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  ui.type("supervisor\n");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_FALSE(ui.front());
+  EXPECT_FALSE(
+      db().from("logfile").exists() || db().from("chki").where(field("已存入磁片") == true).exists());
+}
+
 TEST_F(Collection, AReadOnlyRightWritesNoDiskette) {
   addReceived();
   setRight(9, Access::ReadOnly);
