@@ -42,7 +42,8 @@ void writeDirectoryFile(Workstation& station, int branches) {
 void Load5000Branches(benchmark::State& state) {
   test::Office office;
   writeDirectoryFile(office.station, 5'000);
-  report(state, bestSecondsOf(3, [&] { loadDirectory(office.station, "bif.txt"); }),
+  logerror errors;
+  report(state, bestSecondsOf(3, [&] { loadDirectory(office.station, "bif.txt", errors); }),
          writingFloor("bankall1", 5'000));
 }
 MEASURED(Load5000Branches);
@@ -86,7 +87,8 @@ double picking(int partners, int branches) {
   addCustomers(desk.db(), partners);
   rebuildPartners(desk.db(), PartnerIndex::Customers);
   writeDirectoryFile(desk.station, branches);
-  loadDirectory(desk.station, "bif.txt");
+  logerror errors;
+  loadDirectory(desk.station, "bif.txt", errors);
   Context context{desk.station, desk.window, desk.printers};
   return bestSecondsOf(3, [&] {
     desk.ui.run([&] { 交易對象挑選(context, "客戶", padded(partners / 2), 0).pick(); });

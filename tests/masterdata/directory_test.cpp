@@ -24,7 +24,7 @@ class Directory : public ScreenTest {
   static QByteArray record(const char* codes, const QString& name, const QString& title,
                            const char* tel = "") {
     return QByteArray(codes).leftJustified(7) + cp950(name).leftJustified(20) +
-           cp950(title).leftJustified(120) + tel + "\r\n";
+           cp950(title).leftJustified(120) + QByteArray(tel).leftJustified(15) + "\r\n";
   }
   void writeBif(const QByteArray& bytes) { writeFile(station.folder().filePath("bif.txt"), bytes); }
 };
@@ -61,7 +61,11 @@ TEST_F(Directory, ABankComesWithItsFirstBranchAndGoesWithItsLast) {
   ui.alt('S');
   EXPECT_EQ(ui.ok(), "銀行代號錯誤");
   ui.fill("銀行代號", "777");
-  ui.type("松濤銀行\n松濤商業銀行\n0001\n");
+  ui.type("松濤銀行\n松濤商業銀行\n");
+  ui.alt('S');
+  EXPECT_EQ(ui.ok(), "分行代號不可空白");
+  EXPECT_FALSE(db().find("bankall", {"777"}));
+  ui.fill("分行代號", "0001");
   breakBranchWrites();
   ui.alt('S');
   ui.ok();
@@ -123,7 +127,8 @@ TEST_F(Directory, ALoadTidiesTheRecords) {
       record("888", " 岱沐商銀", " 岱沐商業銀行總行") + record("", "空白", "") +
           record("7770001", "　ＡＢＣ許功蓋", "松濤分行", " 02 25550100") +
           record("   0002", "無銀行", "", "0372550100") + record("8880010", "營業部", ""));
-  loadDirectory(station, "A:\\new.txt");
+  logerror errors;
+  EXPECT_TRUE(loadDirectory(station, "A:\\new.txt", errors));
   EXPECT_EQ(directory(), (QStringList{"888|岱沐商銀|岱沐商業銀行總行", "|0002|無銀行||(037) 2550100",
                                       "777|0001|ABC許功蓋|松濤分行|(02) 25550100", "888|0010|營業部||()"}));
 }
@@ -131,10 +136,12 @@ TEST_F(Directory, ALoadTidiesTheRecords) {
 TEST_F(Directory, ALoadThatFailsLeavesTheDirectoryAsItWas) {
   const QStringList before = directory();
   const auto load = [this](const QString& name = "bif.txt") {
-    return refusalOf([&] { loadDirectory(station, name); });
+    logerror errors;
+    const QString refusal = refusalOf([&] { loadDirectory(station, name, errors); });
+    return refusal + errors.messages().join('\n');
   };
   EXPECT_THAT(load("none.txt"), Has("none.txt"));
-  writeBif("888    \xff\xff\r\n");
+  writeBif(QByteArray("888    \xff\xff").leftJustified(162) + "\r\n");
   EXPECT_THAT(load(), Has("Big5"));
   writeBif(record("888", "別家", "別家商業銀行"));
   EXPECT_EQ(load(), "資料檔資料內容或格式錯誤");
@@ -149,6 +156,21 @@ TEST_F(Directory, ALoadThatFailsLeavesTheDirectoryAsItWas) {
   breakBranchWrites();
   EXPECT_NE(load(), "");
   EXPECT_EQ(directory(), before);
+}
+
+TEST_F(Directory, LinesOfAnotherLengthAreListedAndNothingIsLoaded) {
+  const QStringList before = directory() + stored("bif", {"bank", "branch"});
+  writeBif(
+      record("888", "岱沐", "岱沐商業銀行") + record("8880010", "營業部", "") +
+      record("8880021", "台中", "").chopped(3) + "\r\n" + record("8880032", "高雄", "", "07 2555012345678"));
+  open("loadbank");
+  ui.yes();
+  ui.alt('S');
+  ui.screenshot("載入最新銀行資料-錯誤");
+  EXPECT_THAT(ui.errors(),
+              ElementsAre("第 3 行長 161 位元組, 應為 162 位元組", "第 4 行長 163 位元組, 應為 162 位元組"));
+  EXPECT_EQ(ui.title(), "載入最新銀行資料");
+  EXPECT_EQ(directory() + stored("bif", {"bank", "branch"}), before);
 }
 
 }  // namespace

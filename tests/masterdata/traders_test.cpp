@@ -18,6 +18,7 @@ TEST_F(Traders, ACustomerGetsItsDefaultsItsHeadOfficeAndItsPartnerRow) {
   EXPECT_EQ(ui.text("結帳日期"), "31");
   ui.type("45\n");
   EXPECT_EQ(ui.ok(), "日期超出範圍請重新輸入!");
+  EXPECT_EQ(ui.text("結帳日期") + ui.focused(), "公司全銜");
   ui.type("\n台北市中山區晨光路 120 號 5 樓\n\n\n8880010\n\n");
   EXPECT_EQ(ui.ok(), "岱沐商銀帳號錯誤");
   ui.type("10491\n");

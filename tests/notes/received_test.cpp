@@ -85,6 +85,10 @@ TEST_F(ReceivedNotes, WhatIsMissingIsAskedForInOrder) {
   EXPECT_EQ(ui.text("預定兌現日"), "0115/12/27");
   ui.fill("票據號碼", "X2");
   EXPECT_EQ(ui.text("票據到期日") + ui.text("預定兌現日"), "");
+  ui.fill("票據到期日", "");
+  EXPECT_EQ(ui.text("預定兌現日"), "");
+  ui.fill("票據到期日", "1160301");
+  EXPECT_EQ(ui.text("預定兌現日"), "0116/03/02");
 }
 
 TEST_F(ReceivedNotes, UnknownBranchesAndAccountsAreEmptiedOrAdded) {
@@ -211,6 +215,21 @@ TEST_F(Collection, TheDiscountApplicationListsWhatWasWrittenAndCanBePrintedAgain
   ui.screenshot("票貼申請書");
   ui.alt('P');
   EXPECT_EQ(print(), application);
+}
+
+TEST_F(Collection, AChangeOfUserClosesTheWriterAndTheCollectionBeforeTheScreen) {
+  addReceived();
+  openCollection();
+  ui.alt('A');
+  ui.alt('T');
+  EXPECT_EQ(ui.title(), "資料轉入磁片");
+  ui.run([this] { window.logout(); });
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  ui.type("supervisor\n");
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_FALSE(ui.front());
+  EXPECT_FALSE(
+      db().from("logfile").exists() || db().from("chki").where(field("已存入磁片") == true).exists());
 }
 
 TEST_F(Collection, AReadOnlyRightWritesNoDiskette) {

@@ -12,9 +12,7 @@ class CodeTables : public ScreenTest {
   QStringList departments() { return stored("c_dept", {"部門代號"}); }
   QString print() {
     ui.alt('P');
-    ui.key(Qt::Key_Return);
-    picturePdf(printers.pdf, "代碼表");
-    return pdfText(printers.pdf);
+    return Desk::print();
   }
 };
 
@@ -82,12 +80,21 @@ TEST_F(CodeTables, AReadOnlyRightWritesNothing) {
   EXPECT_EQ(departments(), before);
 }
 
-TEST_F(CodeTables, AnEmptyTablePrintsItsHeadings) {
+TEST_F(CodeTables, AnEmptyTablePrintsItsHeadingsEvenWithoutAPrinter) {
   Transaction emptying(db());
   db().from("c_dept").remove();
   emptying.commit();
   openDepartments();
   EXPECT_THAT(print(), Has("部門代號 部門名稱"));
+
+  printers.names.clear();
+  ui.alt('P');
+  EXPECT_EQ(ui.ok(), "未安裝任何印表機");
+  ui.screenshot("代碼表輸出");
+  ui.type("\n");
+  ui.chooseFile(home.filePath("代碼表"));
+  EXPECT_THAT(pdfText(home.filePath("代碼表.pdf")), AllOf(Has("部門代碼表"), Has("部門代號 部門名稱")));
+  EXPECT_EQ(ui.title(), "代碼管理");
 }
 
 }  // namespace

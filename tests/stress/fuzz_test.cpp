@@ -129,15 +129,19 @@ TEST_F(FuzzedFiles, CollectionResults) {
   fuzzReturnFile("trf9.dat", collectionLine(), bankops::importCollectionResults, "trcnl", "票據金額", 44);
 }
 
-// One unreadable line refuses the whole directory, so only the readable inputs go on to be loaded.
+// One unreadable line, or one of another length, refuses the whole directory, so only the readable
+// inputs go on to be loaded.
 TEST_F(FuzzedFiles, Directory) {
   QByteArrayList waiting;
   fuzz("bif.txt", {directoryLine(""), directoryLine("0010")}, [&](const QByteArray& input) {
-    if (!test::refusalOf([&] { fixedwidth::read(schema::table("bif"), input); }).isEmpty()) return false;
+    const auto read = [&] { fixedwidth::read(schema::table("bif"), input, {}, fixedwidth::Lines::Whole); };
+    if (!test::refusalOf(read).isEmpty()) return false;
     waiting << input;
     if (waiting.size() < kInputsInAFile) return true;
     station.drives().write("A:\\bif.txt", directoryLine("") + std::exchange(waiting, {}).join('\n'));
-    masterdata::loadDirectory(station, "A:\\bif.txt");
+    logerror errors;
+    EXPECT_TRUE(masterdata::loadDirectory(station, "A:\\bif.txt", errors))
+        << errors.messages().join('\n').toStdString();
     EXPECT_EQ(db().from("bankall").count() + db().from("bankall1").count(), db().from("bif").count());
     return true;
   });

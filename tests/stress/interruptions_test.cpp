@@ -121,7 +121,11 @@ const std::vector<Job> kJobs = {
     {"HandOverBills", onDatabase(handOverPayables)},
     {"ImportStatement", importing(bankops::importStatement)},
     {"ImportCollection", importing(bankops::importCollectionResults)},
-    {"LoadDirectory", [](Workstation& station) { masterdata::loadDirectory(station, "A:\\bif.txt"); },
+    {"LoadDirectory",
+     [](Workstation& station) {
+       logerror errors;
+       masterdata::loadDirectory(station, "A:\\bif.txt", errors);
+     },
      Kind::Upkeep},
     {"RemittanceDiskette", onDiskette(sendRemittances)},
     {"TransferDiskette", onDiskette(sendTransfers)},

@@ -30,7 +30,7 @@ Rows d2帳單收票::noteRows() {
       box("付款行庫:", "付款行庫").lookup(masterdata::helpbanks(*this)).onLeave([this] { askAboutBranch(); });
   return {
       {noteNumberBox().enabledWhen(atHand), shown("序號:", "序號")},
-      {dueDateBox().enabledWhen(atHand), box("預定兌現日:", "預定兌現日")},
+      {dueDateBox(EmptyDueDate::CountsAsPast).enabledWhen(atHand), box("預定兌現日:", "預定兌現日")},
       {depositAccountBox().enabledWhen(atHand), ofAccount("存款帳號:", "存款帳號")},
       {ofAccount("行庫代號:", "行庫代號"), accountBranch("行庫名稱:")},
       {shown("發票人:", "付票人代號"), shown("發票人戶名:", "付款人")},

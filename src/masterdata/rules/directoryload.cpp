@@ -8,13 +8,16 @@
 namespace qorin::masterdata {
 namespace {
 
-RowSet readRecords(Workstation& station, const QString& txtfile) {
+RowSet readRecords(Workstation& station, const QString& txtfile, logerror& errors) {
   if (txtfile.isEmpty()) throw Refusal("載入文字檔名稱不可空白");
   const QByteArray bytes =
       Drives::isDrivePath(txtfile)
           ? station.drives().read(txtfile)
           : readFile(station.folder().filePath(txtfile), txtfile);
-  RowSet records = fixedwidth::read(station.database().table("bif"), bytes);
+  // A line cut short or run on would shift every field after the fault.
+  RowSet records = fixedwidth::read(
+      station.database().table("bif"), bytes, [&](qsizetype, const QString& reason) { errors.log(reason); },
+      fixedwidth::Lines::Whole);
   records.removeIf([](const Row& record) { return record.isBlank("bank") && record.isBlank("branch"); });
   for (Row& record : records) {
     record.set("shortname", big5::halfWidth(record.text("shortname")));
@@ -52,8 +55,9 @@ void replaceDirectory(Database& database, const RowSet& records) {
 
 }  // namespace
 
-void loadDirectory(Workstation& station, const QString& txtfile) {
-  const RowSet records = readRecords(station, txtfile.trimmed());
+bool loadDirectory(Workstation& station, const QString& txtfile, logerror& errors) {
+  const RowSet records = readRecords(station, txtfile.trimmed(), errors);
+  if (errors.iserror()) return false;
   const bool isFromOurBank = std::ranges::any_of(records, [&](const Row& record) {
     return record.text("bank") == schema::kHomeBank && record.isBlank("branch") &&
            record.text("title").startsWith(station.osystem.company);
@@ -64,6 +68,7 @@ void loadDirectory(Workstation& station, const QString& txtfile) {
   if (isFromOurBank) replaceDirectory(station.database(), records);
   transaction.commit();
   if (!isFromOurBank) throw Refusal("資料檔資料內容或格式錯誤");
+  return true;
 }
 
 }  // namespace qorin::masterdata

@@ -25,8 +25,9 @@ void loadbank::browse() {
 }
 
 void loadbank::load() {
-  loadDirectory(station(), vars().text("txtfile"));
-  accept();
+  logerror errors;
+  if (loadDirectory(station(), vars().text("txtfile"), errors)) return accept();
+  showerr(errors);
 }
 
 }  // namespace qorin::masterdata

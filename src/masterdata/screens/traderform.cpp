@@ -35,7 +35,7 @@ Item TraderForm::shortNameBox(const QString& label) {
 }
 
 Item TraderForm::closingDayBox() {
-  return box("結帳日期:", "結帳日期").onLeave([this] { checkClosingDay(); });
+  return box("結帳日期:", "結帳日期").blankZero().onLeave([this] { checkClosingDay(); });
 }
 
 Rows TraderForm::paymentAccount() {

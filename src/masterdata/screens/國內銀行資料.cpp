@@ -107,6 +107,9 @@ bool 國內銀行資料::checkBankCode() {
   return row().text("銀行代號").trimmed().size() == kBankCodeLength || refuse("銀行代號錯誤");
 }
 
+// A branch is known everywhere by its bank's code and its own; the list leaves out one without it.
+bool 國內銀行資料::checkBranchCode() { return !row().isBlank("分行代號") || refuse("分行代號不可空白"); }
+
 // On a stored branch the box only serves to go to another bank.
 void 國內銀行資料::bankCodeLeft() {
   const QString code = row().text("銀行代號");

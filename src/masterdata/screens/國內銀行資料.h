@@ -25,7 +25,7 @@ class 國內銀行資料 : public baseform {
 
  protected:
   void opened() override;
-  bool beforesave() override { return checkBankCode(); }
+  bool beforesave() override { return checkBankCode() && checkBranchCode(); }
   void duringsave() override;
   void rowShown() override { showBankNames(); }
   void pageChanged(int position) override;
@@ -34,6 +34,7 @@ class 國內銀行資料 : public baseform {
   Item bankNameBox(const QString& label, const Name& variable);
   void startWantedBranch();
   bool checkBankCode();
+  bool checkBranchCode();
   void bankCodeLeft();
   /// False when the directory lacks the bank.
   bool showBankNames();

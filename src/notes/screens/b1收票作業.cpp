@@ -29,7 +29,7 @@ Rows b1收票作業::noteRows() {
   return {
       {noteNumberBox(),
        box("序號:", "SerialNo").noTab().enabledWhen(isStored).onTyped([this] { goToSerial(); })},
-      {dueDateBox().enabledWhen(unsent), box("預定兌現日:", "預定兌現日")},
+      {dueDateBox(EmptyDueDate::LeavesItEmpty).enabledWhen(unsent), box("預定兌現日:", "預定兌現日")},
       {box("收票日期:", "收票日期"), box("託收日期:", "託收日期").noTab()},
       {box("票據金額:", "票據金額").digits(10).enabledWhen(unsent)},
       {box("付款行庫:", "付款行庫").lookup(masterdata::helpbanks(*this)).enabledWhen(unsent).onLeave([this] {

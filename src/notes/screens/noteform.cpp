@@ -54,8 +54,9 @@ Item ReceivedNoteForm::noteNumberBox() {
   });
 }
 
-Item ReceivedNoteForm::dueDateBox() {
-  return box("票據到期日:", "票到期日").onLeave([this] {
+Item ReceivedNoteForm::dueDateBox(EmptyDueDate empty) {
+  return box("票據到期日:", "票到期日").onLeave([this, empty] {
+    if (row().isBlank("票到期日") && empty == EmptyDueDate::LeavesItEmpty) return;
     if (row().isBlank("預定兌現日"))
       row().set("預定兌現日", expectedCashingDate(database(), row().date("票到期日"), today()));
   });

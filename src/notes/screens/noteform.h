@@ -32,8 +32,10 @@ class ReceivedNoteForm : public AccountForm {
 
   /// Refuses the number of another note; a new note starts afresh when the box is left.
   Item noteNumberBox();
+  /// What leaving an empty due date does to an empty expected cashing date.
+  enum class EmptyDueDate { LeavesItEmpty, CountsAsPast };
   /// Leaving it fills an empty expected cashing date.
-  Item dueDateBox();
+  Item dueDateBox(EmptyDueDate empty);
   /// With its lookup; an unknown account is emptied and keeps the focus.
   Item depositAccountBox();
   /// Ticking it marks the outcome; unticking it changes nothing else.

@@ -60,9 +60,15 @@ QByteArray write(const RowSet& rows) {
   return bytes;
 }
 
-RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped) {
+RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped, Lines lines) {
+  qsizetype recordBytes = 0;
+  for (const Field& field : layout.fields()) recordBytes += field.width;
   RowSet rows(layout);
   int lineNumber = 0;
+  const auto skip = [&](const QString& reason) {
+    if (!skipped) throw Refusal(reason);
+    skipped(rows.size(), reason);
+  };
   for (qsizetype start = 0; start <= bytes.size();) {
     const qsizetype end = bytes.indexOf('\n', start);
     QByteArrayView line = QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start);
@@ -70,13 +76,14 @@ RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped
     ++lineNumber;
     while (line.endsWith('\r') || line.endsWith(kEndOfFile)) line.chop(1);
     if (line.isEmpty()) continue;
+    if (lines == Lines::Whole && line.size() != recordBytes) {
+      skip(QString("第 %1 行長 %2 位元組, 應為 %3 位元組").arg(lineNumber).arg(line.size()).arg(recordBytes));
+      continue;
+    }
     const Field* unreadable = readRecord(line, rows.append());
     if (!unreadable) continue;
-    const QString reason =
-        QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(unreadable->name.text());
-    if (!skipped) throw Refusal(reason);
     rows.remove(rows.size() - 1);
-    skipped(rows.size(), reason);
+    skip(QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(unreadable->name.text()));
   }
   return rows;
 }

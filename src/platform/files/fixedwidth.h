@@ -13,8 +13,11 @@ QByteArray write(const RowSet& rows);
 /// past the layout is dropped; empty lines and an end-of-file byte are passed over. Bytes that are
 /// not Big5 are refused, naming the line and the field; with `skipped`, it is told so instead and only
 /// that line is left out. It is also told how many rows come before the line, so that what the reader
-/// says of the rows can be told in the file's order.
+/// says of the rows can be told in the file's order. With `Lines::Whole`, a line of another length than
+/// the layout is refused or told in the same way.
 using Skipped = std::function<void(qsizetype rowsBefore, const QString& reason)>;
-RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped = {});
+enum class Lines { MayDiffer, Whole };
+RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped = {},
+            Lines lines = Lines::MayDiffer);
 
 }  // namespace qorin::fixedwidth

@@ -191,7 +191,10 @@ void Form::refresh() {
   });
 }
 
+int Form::atWork_ = 0;
+
 bool Form::act(const Action& action) {
+  const AtWork busy;
   const bool done = attempt([&] {
     action();
     if (open_) edited();

@@ -78,6 +78,9 @@ class Form : public QWidget {
   void finish(bool accepted);
   /// The user has come back from another screen, which may have changed stored data.
   virtual void reactivated() {}
+  /// The code of some form is on its way: a rule, a button or a key, perhaps waiting on a dialog that
+  /// it opened. No screen can be taken away from under it meanwhile.
+  static bool isAnyAtWork() { return atWork_ > 0; }
 
  protected:
   /// Adds rows below what the form holds so far.
@@ -159,6 +162,15 @@ class Form : public QWidget {
   bool handleKey(QWidget* widget, const QKeyEvent& key);
   bool handleClick(QWidget* widget, QEvent* event);
   Input* buttonWithAccessKey(const QKeyEvent& key) const;
+
+  static int atWork_;
+  /// For as long as the form's code runs.
+  struct AtWork {
+    AtWork() { ++atWork_; }
+    ~AtWork() { --atWork_; }
+    AtWork(const AtWork&) = delete;
+    AtWork& operator=(const AtWork&) = delete;
+  };
 
   struct Stop {
     QWidget* widget;

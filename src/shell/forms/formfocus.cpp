@@ -53,6 +53,7 @@ class FormEvents : public QObject {
     auto* widget = qobject_cast<QWidget*>(target);
     Form* form = enclosing<Form>(widget);
     if (!form || !form->open_) return false;
+    const Form::AtWork busy;
     bool handled = true;
     attempt([&] { handled = form->handle(widget, event); });
     if (handled) event->accept();

@@ -107,7 +107,8 @@ class BoxInput : public Input {
  protected:
   void show(const Value& value) override {
     typing_->suspend(true);
-    shownText_ = displayed(value, binding_.field, item_->mask, form_.yearDigits());
+    const bool blank = item_->blankZero && value.is<Decimal>() && value.isBlank();
+    shownText_ = blank ? QString() : displayed(value, binding_.field, item_->mask, form_.yearDigits());
     edit_->setText(shownText_);
     typing_->suspend(false);
     edit_->setAlignment(value.is<Decimal>() ? Qt::AlignRight : Qt::AlignLeft);

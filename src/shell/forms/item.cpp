@@ -30,6 +30,7 @@ Item Item::id(Name name) const { return with(&Description::id, std::move(name));
 Item Item::mask(QString mask) const { return with(&Description::mask, std::move(mask)); }
 Item Item::password() const { return with(&Description::password, true); }
 Item Item::inputMethod(bool on) const { return with(&Description::inputMethod, on); }
+Item Item::blankZero() const { return with(&Description::blankZero, true); }
 Item Item::digits(int integerDigits) const { return with(&Description::integerDigits, integerDigits); }
 Item Item::between(Decimal lowest, Decimal highest) const {
   return with(&Description::range, std::pair(lowest, highest));

@@ -80,6 +80,7 @@ class Item {
     QString mask;
     int width = 0;
     bool wholeWidth = false;
+    bool blankZero = false;
     int lines = 0;
     int integerDigits = 0;
     int decimals = 0;
@@ -147,6 +148,8 @@ class Item {
   Item between(Decimal lowest, Decimal highest) const;
   /// The decimal places of a computed number.
   Item decimals(int places) const;
+  /// Zero shows as an empty box: for a number that zero leaves unset.
+  Item blankZero() const;
   /// In Big5 bytes, when not the field's.
   Item width(int bytes) const;
   /// As wide as the whole field, even where boxes or columns of long fields stop short of it.

@@ -1,10 +1,7 @@
 #include "shell/screens/codeman.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include "platform/report/document.h"
 #include "schema/schema.h"
+#include "shell/dialogs/printout.h"
 #include "shell/rules/codetables.h"
 
 namespace qorin {
@@ -94,21 +91,14 @@ void codeman::listTables() {
   attempt([&] { showTable(entry ? entry : database().from("_code").first()); });
 }
 
+// Through the output dialog, which saves a PDF where there is no printer. An empty table still prints
+// its headings, so the dialog is opened without fnprint's test for rows.
 void codeman::print() {
   if (!chosen_) return;
-  const std::unique_ptr<QPrinter> printer = context().printers.open(context().printers.defaultprinter());
-  QPrintDialog dialog(printer.get(), this);
-  dialog.setOption(QPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return;
-
   const Table& table = database().table(chosen_->table());
   const RowSet codes = database().from(table.name()).orderBy({codeField(table)}).all();
   const report::Report listing = codeReport(table, tbname_);
-  const report::Document document(listing, codes, today());
-  printer->setFullPage(true);
-  printer->setDocName(listing.title);
-  const int copies = printer->supportsMultipleCopies() ? 1 : printer->copyCount();
-  if (!document.print(*printer, 1, document.pageCount(), copies)) boxwow("列印未完成");
+  printout(context(), listing, codes, 1).exec();
 }
 
 }  // namespace qorin

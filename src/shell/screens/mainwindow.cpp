@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -70,6 +71,21 @@ class ScreenWindow : public QMdiSubWindow {
   bool finished_ = false;
   bool closing_ = false;
 };
+
+/// The dialogs in front, top first, as a person would close them. Answers whether there were any.
+bool closeDialogs() {
+  bool any = false;
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    any = true;
+    if (auto* form = modal->findChild<Form*>({}, Qt::FindDirectChildrenOnly)) {
+      form->finish(false);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    }
+    if (QApplication::activeModalWidget() == modal) modal->hide();
+  }
+  return any;
+}
 
 }  // namespace
 
@@ -142,6 +158,13 @@ void MainWindow::applyRights() {
 
 void MainWindow::logout() {
   if (loggingIn_) return;
+  // A dialog runs within the code of the screen that opened it, and a screen cannot go before its code
+  // has ended: the dialogs close first, and the change of user waits until their screens are idle.
+  if (closeDialogs() || Form::isAnyAtWork()) {
+    QMetaObject::invokeMethod(
+        this, [this] { logout(); }, Qt::QueuedConnection);
+    return;
+  }
   const QScopedValueRollback busy(loggingIn_, true);
   closeScreens();
   who_->clear();
