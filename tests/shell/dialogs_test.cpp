@@ -76,10 +76,16 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
 
   for (const auto& [show, title] :
        {std::pair<void (*)(const QString&), const char*>{boxwow, "錯誤警告"}, {boxinfo, "提示訊息"}}) {
-    ui.run([show] { show({}); });
-    EXPECT_EQ(ui.title(), title);
-    ui.screenshot(title);
-    ui.ok();
+    for (const char* text : {"", "月份錯誤"}) {
+      ui.run([show, text] { show(text); });
+      EXPECT_EQ(ui.title(), title);
+      // The title in the frame's bold letters, beside the frame's icon and its three buttons.
+      QFont bold = ui.front()->font();
+      bold.setBold(true);
+      EXPECT_GE(ui.front()->width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 40) << text;
+      ui.screenshot(QString(title) + text);
+      ui.ok();
+    }
   }
 }
 

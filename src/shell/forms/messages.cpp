@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +20,15 @@ namespace {
 
 constexpr int kNoticeMs = 2000;
 
+/// The width that a window needs for its whole title in the frame around it.
+int titleRoom(const QString& title) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // An icon and three buttons, as wide as the widest title bars draw them.
+  constexpr int kIconAndButtons = 4 * 46;
+  return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
+}
+
 class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
@@ -29,6 +39,12 @@ class MessageBox : public QMessageBox {
       if (buttons & which) button(which)->setText(caption);
     }
     setDefaultButton(buttons & Yes ? Yes : Ok);
+    // However short the text, the frame that the window manager draws must show the whole title
+    // beside its icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      grid->addItem(new QSpacerItem(titleRoom(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
   }
 
  protected:
