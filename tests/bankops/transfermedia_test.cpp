@@ -162,5 +162,24 @@ TEST_F(TransferMedia, TheLongestNameAndTheLargestCreditAreListedWhole) {
   EXPECT_EQ(list.count("99,999,999,999.99"), 3);
 }
 
+TEST_F(TransferMedia, TotalsShowTheirTwelveDigitsWholeInLettersWhoseSeparatorsAreAsWideAsDigits) {
+  addTransfer("000001", {{"交易金額", 99999999999.99_d}});
+  addTransfer("000002", {{"交易金額", 499.01_d}});
+  const QFont usual = QApplication::font();
+  const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+  for (const char* family : {"Noto Sans CJK TC", "Noto Sans Mono CJK TC"}) {
+    QFont letters = usual;
+    letters.setFamilies({family});
+    QApplication::setFont(letters);
+    openMedia();
+    ui.fill("銀行編號", "01");
+    ui.alt('A');
+    EXPECT_EQ(ui.text("入帳總金額"), "100,000,000,499.00");
+    EXPECT_EQ(ui.clippedBoxes(), QStringList()) << family;
+    ui.screenshot(QString("媒體轉帳作業-") + family);
+    ui.alt('C');
+  }
+}
+
 }  // namespace
 }  // namespace qorin::test

@@ -1,3 +1,6 @@
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "payroll/reports/payprints.h"
 #include "payroll/staff.h"
 
@@ -52,6 +55,9 @@ TEST_F(PayrollPrints, OfARunGoByTheCompanyOnTheRecord) {
   open("h4薪資發放");
   ui.alt('P');
   ui.screenshot("薪資印表");
+  // The list of companies shows more than a code's two digits.
+  const auto* companies = ui.front()->findChild<QComboBox*>();
+  EXPECT_GE(companies->lineEdit()->width(), companies->fontMetrics().horizontalAdvance("0000"));
   ui.click("員工異動申請書");
   EXPECT_EQ(ui.ok(), "請選擇公司編號!");
   ui.fill("迄號", "E1");

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 
 #include "shell/dialogs/parameters.h"
+#include "shell/forms/look.h"
 #include "shell/forms/messages.h"
 #include "support/driver.h"
 
@@ -9,6 +10,23 @@ namespace qorin::test {
 namespace {
 
 using Dialogs = ScreenTest;
+
+/// A window without a frame must still stand out, from the navy desktop and from a white screen.
+void expectEdge(QWidget& window) {
+  const QImage picture = window.grab().toImage();
+  const auto distance = [](QColor one, QColor other) {
+    return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+           std::abs(one.blue() - other.blue());
+  };
+  bool fromNavy = false;
+  bool fromWhite = false;
+  for (int x = 0; x < 4; ++x) {
+    const QColor pixel = picture.pixelColor(x, picture.height() / 2);
+    fromNavy = fromNavy || distance(pixel, look::kNavy) > 240;
+    fromWhite = fromWhite || distance(pixel, Qt::white) > 240;
+  }
+  EXPECT_TRUE(fromNavy && fromWhite) << window.metaObject()->className();
+}
 
 TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
   std::optional<bool> agreed;
@@ -48,14 +66,26 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
     EXPECT_EQ(window->findChild<QLabel*>()->text(), "重整: QORIN: chki");
     EXPECT_EQ(ui.title(), "");
     if (const QString path = picturePath("screen-進度.png"); !path.isEmpty()) window->grab().save(path);
+    expectEdge(*window);
   }
+  waitwindow notice("存檔成功!", 2000);
+  notice.show();
+  if (const QString path = picturePath("screen-通知.png"); !path.isEmpty()) notice.grab().save(path);
+  expectEdge(notice);
+  notice.accept();
 
   for (const auto& [show, title] :
        {std::pair<void (*)(const QString&), const char*>{boxwow, "錯誤警告"}, {boxinfo, "提示訊息"}}) {
-    ui.run([show] { show({}); });
-    EXPECT_EQ(ui.title(), title);
-    ui.screenshot(title);
-    ui.ok();
+    for (const char* text : {"", "月份錯誤"}) {
+      ui.run([show, text] { show(text); });
+      EXPECT_EQ(ui.title(), title);
+      // The title in the frame's bold letters, beside the frame's icon and its three buttons.
+      QFont bold = ui.front()->font();
+      bold.setBold(true);
+      EXPECT_GE(ui.front()->width(), QFontMetrics(bold).horizontalAdvance(title) + 4 * 40) << text;
+      ui.screenshot(QString(title) + text);
+      ui.ok();
+    }
   }
 }
 

@@ -1,9 +1,13 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QtTest/QTest>
 
 #include "shell/dialogs/getlist.h"
 #include "shell/dialogs/iqform.h"
@@ -425,23 +429,35 @@ TEST_F(Forms, ANewRowIsNumberedWhenItIsSavedAndTheHooksRunEveryTime) {
   EXPECT_TRUE(ui.isPageEnabled("瀏覽"));
 }
 
-TEST_F(Forms, ASavedNoticeLeavesTheKeysAndTheFocusToTheScreen) {
+TEST_F(Forms, ANoticeHoldsKeysAndClicksUntilItHasClosedItself) {
   openVoucher();
   ui.fill("單號", "0006");
   ui.alt('S');
   EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
-  // The user goes straight on to the next voucher while the notice is still on view.
-  ui.alt('A');
-  ui.type("0007\t");
-  const auto onView = [] {
-    return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* each) {
-      return each->isVisible() && dynamic_cast<const waitwindow*>(each);
-    });
-  };
-  EXPECT_EQ(onView(), 1);
-  EXPECT_EQ(ui.focused(), "日期");
-  EXPECT_EQ(ui.text("單號"), "0007");
-  ui.waitUntil([&] { return onView() == 0; });
+  ui.click("發票");
+  // While the notice stands the user types, asks for a new voucher and clicks into another box.
+  QWindow* screen = window.windowHandle();
+  QWidget* other = nullptr;
+  for (QWidget* box : ui.front()->findChildren<QLineEdit*>()) {
+    if (box->isVisible() && box->isEnabled() && !box->hasFocus()) other = box;
+  }
+  ASSERT_TRUE(other);
+  bool stood = false;
+  QTimer::singleShot(50, [&] {
+    stood = dynamic_cast<waitwindow*>(QApplication::activeModalWidget()) != nullptr;
+    for (int times = 0; times < 2; ++times) QTest::simulateEvent(screen, true, Qt::Key_9, {}, "9", false);
+    QTest::simulateEvent(screen, true, Qt::Key_A, Qt::AltModifier, {}, false);
+    QTest::mouseClick(screen, Qt::LeftButton, {}, other->mapTo(&window, other->rect().center()));
+  });
+  QElapsedTimer clock;
+  clock.start();
+  boxwait("存檔成功!", 400);
+  EXPECT_GE(clock.elapsed(), 400);
+  EXPECT_TRUE(stood);
+  ui.run([] {});
+  EXPECT_EQ(ui.text("單號"), "0006");
+  EXPECT_EQ(ui.text("發票"), "");
+  EXPECT_EQ(ui.focused(), "發票");
 }
 
 TEST_F(Forms, KeysAreNeverBlankOrTaken) {

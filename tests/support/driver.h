@@ -71,7 +71,7 @@ class Driver {
   QMessageBox::Icon messageIcon() const;
   /// The lines of the error list on view, which it closes.
   QStringList errors();
-  /// The timed notices shown since the last call. They stay on view until they close themselves.
+  /// The timed notices shown since the last call. They are closed without waiting.
   QStringList notices() { return std::exchange(notices_, {}); }
   /// Answers the file dialog on view.
   void chooseFile(const QString& path);

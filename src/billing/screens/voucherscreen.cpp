@@ -5,7 +5,6 @@
 #include "billing/rules/vouchers.h"
 #include "billing/screens/printdialogs.h"
 #include "masterdata/screens/lookups.h"
-#include "schema/schema.h"
 #include "shell/dialogs/getlist.h"
 
 namespace qorin::billing {
@@ -28,8 +27,8 @@ baseform::Settings settingsOf(Context& context, const Side& side) {
 VoucherScreen::VoucherScreen(Context& context, const Side& side)
     : baseform(context, settingsOf(context, side)), side_(side), lines_(makeLines()) {
   editPage("資料維護", heading() + Rows{{lines_}, {caption("F4.項次刪除")}} + amounts());
-  browsePage(
-      "瀏覽", browseColumns(), {{linesList({"貨品編號", "品名規格", "數量", "單位", "單價", "小計"})}});
+  browsePage("瀏覽", browseColumns(), {{linesList({"貨品編號", "品名規格", "數量", "單位", "單價", "小計"})}})
+      ->spread();
   onPrint([this] { print(); });
 }
 
@@ -105,8 +104,10 @@ GridColumns VoucherScreen::browseColumns() {
       side_.voucherNumber, side_.voucherDate, relatedColumn("承辦公司", "own", {"承辦公司"}, "公司簡稱"),
       relatedColumn(side_.partnerKind, side_.partners, {side_.partnerCode}, "簡稱")};
   if (side_.isSales) {
+    // Capped, so that the invoice number and the amounts after it stay on view; the first page shows
+    // the address whole.
     GridColumn address = relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址");
-    address.item = address.item.width(schema::fieldOf("cusdept", "送貨地址").width);
+    address.item = address.item.width(20);
     columns.insert(columns.end(), {address, "發票號碼"});
   }
   columns.insert(columns.end(), {"合計金額", "折讓金額", "營業稅", side_.due, side_.advance, side_.open});

@@ -36,7 +36,9 @@ Rows h8所得扣繳憑單::heading() {
   const auto storeCode = [this] { setNumberingCode(database(), *listed_, vars().text("流水號起始碼")); };
   return {
       {box("所得給付年度", "年度").between(0, 9999),
-       masterdata::companyList("公司編號", "公司編號").onChoose([this] { showYear(chosen()); }),
+       masterdata::companyList("公司編號", "公司編號").width(kCompanyListBytes).onChoose([this] {
+         showYear(chosen());
+       }),
        box("流水號起始碼", "流水號起始碼")
            .writes()
            .enabledWhen([this] { return listed_.has_value(); })

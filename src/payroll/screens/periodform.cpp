@@ -24,7 +24,7 @@ PeriodForm::PeriodForm(Context& context, Settings settings) : Form(context, with
 std::vector<Item> PeriodForm::companyRow(const QString& label, const QString& note) {
   const auto key = [this] { return Values{company()}; };
   std::vector<Item> row = {
-      masterdata::companyList(label, "公司編號").withBlank().editable(),
+      masterdata::companyList(label, "公司編號").withBlank().editable().width(kCompanyListBytes),
       relativefield("", "own", key, "公司簡稱")};
   if (!note.isEmpty()) row.push_back(caption(note));
   return row;

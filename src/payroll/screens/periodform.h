@@ -6,6 +6,9 @@
 
 namespace qorin::payroll {
 
+/// The company lists of the pay dialogs, in bytes: wider than the two of a company's code.
+inline constexpr int kCompanyListBytes = 6;
+
 /// A dialog that asks which pay is meant: some of year, month, run, company and a range of employees.
 /// It starts at the first run of the current month, for everybody.
 class PeriodForm : public Form {

@@ -46,13 +46,12 @@ void useInputMethod(QWidget& widget, bool on) {
 
 class LineEdit : public QLineEdit {
  public:
-  LineEdit(int bytes, bool upperCase) : bytes_(bytes), upperCase_(upperCase) {
+  LineEdit(int bytes, bool upperCase, QString widest = {})
+      : bytes_(bytes), upperCase_(upperCase), widest_(std::move(widest)) {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   }
-  QSize sizeHint() const override { return {look::textWidth(*this, bytes_), QLineEdit::sizeHint().height()}; }
-  QSize minimumSizeHint() const override {
-    return {look::textWidth(*this, std::min(bytes_, 26)), sizeHint().height()};
-  }
+  QSize sizeHint() const override { return {widthFor(bytes_), QLineEdit::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {widthFor(std::min(bytes_, 26)), sizeHint().height()}; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
@@ -80,8 +79,16 @@ class LineEdit : public QLineEdit {
   }
 
  private:
+  int widthFor(int bytes) const {
+    if (widest_.isEmpty()) return look::textWidth(*this, bytes);
+    // What the box's frame and margins take beside the text, as the style measures them.
+    const int chrome = QLineEdit::sizeHint().width() - 17 * fontMetrics().horizontalAdvance(u'x');
+    return std::max(look::textWidth(*this, bytes), fontMetrics().horizontalAdvance(widest_) + chrome);
+  }
+
   int bytes_;
   bool upperCase_;
+  QString widest_;
   bool enteringByMouse_ = false;
 };
 
@@ -90,8 +97,8 @@ class BoxInput : public Input {
   BoxInput(Form& form, const Item& item, Binding binding)
       : Input(form, item, std::move(binding)),
         // A width that the screen asks for, or the whole field, holds over the cap on long fields.
-        edit_(new LineEdit(
-            item.shownBytes(displayWidth(binding_.field, item), kWidestBox), binding_.field.upperCase)),
+        edit_(new LineEdit(item.shownBytes(displayWidth(binding_.field, item), kWidestBox),
+                           binding_.field.upperCase, widestShown(binding_.field, item))),
         typing_(new Typing(binding_.field, item, edit_)) {
     setWidget(edit_);
     keepLegible(*edit_);
@@ -484,13 +491,35 @@ QString described(const Item& combo, Database& database, const QString& value) {
   return found == choices.end() ? value : found->description;
 }
 
+namespace {
+
+// Separators and the point are half as wide as digits.
+int amountBytes(int digits, const Field& field) {
+  return digits + field.decimals + (field.separators ? (digits + 2) / 6 : 0);
+}
+
+}  // namespace
+
 int displayWidth(const Field& field, const Item& item) {
   if (item->width > 0) return item->width;
   if (!item->mask.isEmpty()) return int(item->mask.size());
   if (field.type != FieldType::Number) return field.width;
-  const int digits = item->integerDigits > 0 ? item->integerDigits : field.integerDigits();
-  // Separators and the point are half as wide as digits.
-  return digits + field.decimals + (field.separators ? (digits + 2) / 6 : 0);
+  return amountBytes(item->integerDigits > 0 ? item->integerDigits : field.integerDigits(), field);
+}
+
+QString widestShown(const Field& field, const Item& item) {
+  if (!item->mask.isEmpty()) return item->mask;
+  // A worked-out figure is an amount when it has decimals.
+  if (field.type != FieldType::Number && (field.type != FieldType::Text || field.decimals == 0)) return {};
+  int digits = item->integerDigits > 0 ? item->integerDigits : field.integerDigits();
+  if (item->integerDigits == 0 && item->width > 0) {
+    // As many digits as the width that the screen asks for holds.
+    for (digits = 1; amountBytes(digits + 1, field) <= item->width;) ++digits;
+  }
+  QString widest(digits, u'8');
+  for (qsizetype at = widest.size() - 3; field.separators && at > 0; at -= 3) widest.insert(at, u',');
+  if (field.decimals > 0) widest += u'.' + QString(field.decimals, u'8');
+  return u'-' + widest;
 }
 
 QString plainLabel(const QString& label) {

@@ -80,6 +80,9 @@ QString displayed(const Value& value, const Field& field, const QString& mask, i
 QString described(const Item& combo, Database& database, const QString& value);
 /// The bytes that such a text can take.
 int displayWidth(const Field& field, const Item& item);
+/// The widest text of an amount, with every digit, separator and the sign, or the mask that a box
+/// shows; empty for other boxes. Its letters, not its bytes, say how wide the box must be.
+QString widestShown(const Field& field, const Item& item);
 /// A label without its colon, padding and access key: the accessible name.
 QString plainLabel(const QString& label);
 

@@ -43,9 +43,8 @@ class Style : public QProxyStyle {
 
 QPalette colours() {
   QPalette palette(QColor(240, 242, 246), QColor(244, 246, 249));
-  const QColor ink(24, 30, 40);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(role, ink);
+    palette.setColor(role, kInk);
     palette.setColor(QPalette::Disabled, role, QColor(150, 156, 166));
   }
   palette.setColor(QPalette::Base, Qt::white);

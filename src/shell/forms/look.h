@@ -13,6 +13,9 @@ inline const QColor kAccent(32, 92, 168);
 inline const QColor kReadOnly(233, 236, 241);
 inline const QColor kFocus(255, 251, 224);
 inline const QColor kHint(88, 98, 114);
+inline const QColor kInk(24, 30, 40);
+/// Light enough to show against navy.
+inline const QColor kEdge(190, 206, 232);
 
 /// Style, font, colours, and Traditional Chinese for Qt's own texts.
 void apply(QApplication& application);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,15 @@ namespace {
 
 constexpr int kNoticeMs = 2000;
 
+/// The width that a window needs for its whole title in the frame around it.
+int titleRoom(const QString& title) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // An icon and three buttons, as wide as the widest title bars draw them.
+  constexpr int kIconAndButtons = 4 * 46;
+  return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
+}
+
 class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
@@ -28,6 +39,12 @@ class MessageBox : public QMessageBox {
       if (buttons & which) button(which)->setText(caption);
     }
     setDefaultButton(buttons & Yes ? Yes : Ok);
+    // However short the text, the frame that the window manager draws must show the whole title
+    // beside its icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      grid->addItem(new QSpacerItem(titleRoom(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+    }
   }
 
  protected:
@@ -112,10 +129,7 @@ Answer boxync(const QString& text) {
 }
 
 void boxwait(const QString& text, int milliseconds) {
-  // It neither takes the focus nor waits: what the user types meanwhile goes on into the screen.
-  auto* notice = new waitwindow(text, milliseconds > 0 ? milliseconds : kNoticeMs);
-  notice->setAttribute(Qt::WA_DeleteOnClose);
-  notice->show();
+  waitwindow(text, milliseconds > 0 ? milliseconds : kNoticeMs).exec();
 }
 
 bool showerr(const logerror& errors) {
@@ -149,27 +163,29 @@ Placard::Placard() : QDialog(frontWindow(), Qt::Dialog | Qt::FramelessWindowHint
   (new QVBoxLayout(this))->setContentsMargins(36, 22, 36, 22);
 }
 
+void Placard::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // A dark line for light backgrounds, a light one within it for dark ones.
+  QPainter painter(this);
+  painter.setPen(look::kInk);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(look::kEdge, 2));
+  painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
 waitwindow::waitwindow(const QString& text, int milliseconds) {
-  // Over the main window rather than the dialog in front, which may close before the notice does.
-  QWidget* owner = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && window->inherits("QMainWindow")) owner = window;
-  }
-  setParent(
-      owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                 Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint);
-  setAttribute(Qt::WA_ShowWithoutActivating);
-  setFocusPolicy(Qt::NoFocus);
+  // Modal, so that nothing typed or clicked meanwhile reaches the screens; out of the window manager's
+  // hands, which would give it a frame and a title bar.
+  setWindowFlag(Qt::X11BypassWindowManagerHint);
+  setModal(true);
   QLabel* label = plainLabel(text);
   QFont large = font();
   large.setPixelSize(18);
   label->setFont(large);
   layout()->addWidget(label);
   auto* timer = new QTimer(this);
-  connect(timer, &QTimer::timeout, this, [this] {
-    accept();  // A placard refuses to be closed.
-    if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
-  });
+  timer->setTimerType(Qt::PreciseTimer);
+  connect(timer, &QTimer::timeout, this, &QDialog::accept);  // A placard refuses to be closed otherwise.
   timer->start(milliseconds);
 }
 

@@ -24,7 +24,8 @@ void boxplain(const QString& text);
 bool yesno(const QString& text, const QString& title = "請選擇");
 enum class Answer { Yes, No, Cancel };
 Answer boxync(const QString& text);
-/// A notice that closes itself, while the user goes on typing; 0 stands for two seconds.
+/// A notice that closes itself, and returns then; 0 stands for two seconds. Keys and clicks meanwhile do
+/// nothing.
 void boxwait(const QString& text, int milliseconds = 0);
 /// Shows the collected errors, if there are any, and answers whether there were.
 bool showerr(const logerror& errors);
@@ -38,16 +39,18 @@ bool attempt(const std::function<void()>& work);
 /// The window that a new dialog belongs to.
 QWidget* frontWindow();
 
-/// A window without a title that the user can neither move nor close.
+/// A window without a title that the user can neither move nor close. Its edge shows on any
+/// background, the navy desktop too.
 class Placard : public QDialog {
  public:
   Placard();
 
  protected:
   void reject() override {}
+  void paintEvent(QPaintEvent* event) override;
 };
 
-/// The timed notice of boxwait(), centred on the main window and never modal.
+/// The timed notice of boxwait().
 class waitwindow : public Placard {
  public:
   waitwindow(const QString& text, int milliseconds);
