@@ -48,12 +48,15 @@ Item g3媒體轉帳作業::totalsBlock() {
     return shown(
         label, [this, member] { return Value(totals_.*member); }, bytes);
   };
+  // A sum of the ticked amounts, each of up to thirteen digits, may pass the file's limit: it is shown
+  // whole, so that the error list's complaint can be seen in it.
+  constexpr int kSumDigits = 15;
   return group(
       "挑選合計",
       {{total("入帳筆數:", &TransferTotals::入帳筆數, 6),
-        total("入帳總金額:", &TransferTotals::入帳總金額, 16).decimals(2)},
+        total("入帳總金額:", &TransferTotals::入帳總金額, 16).decimals(2).digits(kSumDigits)},
        {total("扣款筆數:", &TransferTotals::扣款筆數, 6),
-        total("扣款總金額:", &TransferTotals::扣款總金額, 16).decimals(2)}});
+        total("扣款總金額:", &TransferTotals::扣款總金額, 16).decimals(2).digits(kSumDigits)}});
 }
 
 Item g3媒體轉帳作業::accountBlock() {
