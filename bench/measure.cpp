@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "largebook.h"
 #include "support/offscreen.h"
 
 namespace qorin::bench {
@@ -63,5 +64,7 @@ void report(benchmark::State& state, double seconds, double floorSeconds) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const auto application = qorin::test::offscreenApplication(argc, argv);
+  if (argc == 3 && QByteArrayView(argv[1]) == "--large-office")
+    return qorin::bench::layOutLargeOffice(argv[2]);
   benchmark::RunSpecifiedBenchmarks();
 }
