@@ -1,3 +1,9 @@
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include "platform/files/file.h"
+#include "platform/store/presence.h"
 #include "platform/store/serial.h"
 #include "support/office.h"
 
@@ -88,6 +94,32 @@ TEST_F(Store, WorkThatNeedsTheDataAloneExcludesOtherWorkstations) {
     EXPECT_THAT(refusalOf([&] { colleague(); }), Has("請稍候"));
   }
   EXPECT_EQ(refusalOf([&] { colleague(); }), "");
+}
+
+// The other workstation is this test program again, started with the folder to be present in: the locks
+// then hold between two processes, as they must between two PCs on one share.
+TEST(OtherProgram, IsPresentUntilTold) {
+  const QString folder = qEnvironmentVariable("QORIN_PRESENT_IN");
+  if (folder.isEmpty()) GTEST_SKIP() << "started only by the test below";
+  const Presence presence(QDir(folder).filePath("database/inuse.lck"));
+  writeFile(QDir(folder).filePath("present"), "");
+  const QDeadlineTimer patience(60'000);
+  while (!QFileInfo::exists(QDir(folder).filePath("leave")) && !patience.hasExpired()) QThread::msleep(10);
+}
+
+TEST_F(Store, AnotherRunningProgramKeepsTheDataFromBeingAlone) {
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QORIN_PRESENT_IN", station.folder().path());
+  other.setProcessEnvironment(environment);
+  other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=OtherProgram.IsPresentUntilTold"});
+  const QDeadlineTimer patience(60'000);
+  while (!station.folder().exists("present") && !patience.hasExpired()) QThread::msleep(10);
+  ASSERT_TRUE(station.folder().exists("present")) << other.readAllStandardOutput().toStdString();
+  EXPECT_THAT(refusalOf([&] { Presence::Alone alone(station.presence()); }), Has("其他工作站正在使用"));
+  writeFile(station.folder().filePath("leave"), "");
+  ASSERT_TRUE(other.waitForFinished(60'000));
+  EXPECT_EQ(refusalOf([&] { Presence::Alone alone(station.presence()); }), "");
 }
 
 }  // namespace
