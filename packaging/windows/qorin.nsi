@@ -1,6 +1,7 @@
 ﻿; The setup program of 晴簷帳務系統 for 64-bit Windows 10 and 11.
 ; makensis -DVERSION=3.05 -DPACKAGE=<the laid-out program> -DOUTPUT=<setup.exe> qorin.nsi
-; Silent: qorin-setup.exe /S [/DATA=<data folder>] [/D=<program folder>]   (/D= comes last, unquoted)
+; Silent: qorin-setup.exe /S [/DATA=<data folder>] [/D=<program folder>]   (/D= comes last, unquoted;
+; the data folder may be quoted)
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -56,6 +57,10 @@ Function .onInit
   ${GetOptions} $0 "/DATA=" $1
   ${IfNot} ${Errors}
     StrCpy $DataFolder $1
+    StrCpy $2 $1 1
+    ${If} $2 == '"'  ; /DATA="C:\帳務 資料"
+      StrCpy $DataFolder $1 -1 1
+    ${EndIf}
   ${EndIf}
 FunctionEnd
 
