@@ -379,13 +379,15 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   ui.alt('P');
   EXPECT_THAT(print(), Has("15120001 S1 青山 0.00 5,000.00 5,000.00 0.00 0.00 0.00 5,000.00 0.00"));
   ui.alt('C');
-  for (const auto& [screen, expected] :
-       {std::pair{"f3廠商對帳單", "青山鋼鐵有限公司"}, {"f4付款明細表", "青山 0 5,000"}}) {
-    open(screen);
-    ui.screenshot(ui.title());
-    ui.alt('P');
-    EXPECT_THAT(print(), Has(expected));
-  }
+  open("f3廠商對帳單");
+  ui.screenshot(ui.title());
+  ui.alt('P');
+  EXPECT_THAT(print(), Has("青山鋼鐵有限公司"));
+  open("f4付款明細表");
+  ui.screenshot(ui.title());
+  ui.alt('P');
+  // A whole note amount is printed as the cash beside it, without cents.
+  EXPECT_THAT(print(), AllOf(Has("青山 0 5,000 0"), Not(Has("0.00"))));
 }
 
 TEST_F(Trade, TheLongestNamesAndLargestAmountsArePrintedWhole) {
@@ -503,6 +505,14 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
        {"收票人", name(30)},
        {"付款內容", name(20)},
        {"開票日期", Date::roc(115, 12, 26)}});
+  // A note's cents are kept beside the cash and bank amounts, which have none.
+  for (const char* list : {"d4收款明細表", "f4付款明細表"}) {
+    open(list);
+    ui.alt('P');
+    const QString whole = list[0] == 'd' ? "999,999,999,999,999" : "9,999,999,999,999";
+    EXPECT_THAT(print(), Has(whole + " " + whole + " 9,999,999,999,999.99 AB1234567 116/12/31")) << list;
+    ui.closeAll();
+  }
   const auto look = [this](const QString& picture) {
     ui.screenshot(picture);
     EXPECT_EQ(clipped(*ui.front()), QStringList()) << picture.toStdString();

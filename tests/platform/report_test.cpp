@@ -1,5 +1,6 @@
 #include <QPdfWriter>
 
+#include "platform/report/columns.h"
 #include "platform/report/document.h"
 #include "support/office.h"
 
@@ -79,6 +80,32 @@ TEST_F(Reports, OnACrowdedPageTextWrapsAndAmountsStayWhole) {
   const QString page = pages({.title = "寬表", .columns = columns}).first();
   EXPECT_EQ(page.count("9,999,999,999,999,999.99"), 6);
   EXPECT_EQ(page.count(u'長'), 60);
+}
+
+// An amount's last digit would otherwise touch the first letter of the text after it.
+TEST_F(Reports, ARightAlignedColumnStandsApartFromTheLeftAlignedOneAfterIt) {
+  addRows("甲", 2);
+  const Report described{.columns = {"品名", Column("金額").total(), "客戶"}};
+  const ColumnLayout layout(described, rows, Typesetter(described.points), 500);
+  // Where each cell starts, in letter sizes.
+  const auto starts = [](const Line& line) {
+    QStringList result;
+    qreal at = 0;
+    for (const Cell& cell : line.cells) {
+      result << QString::number(at, 'f', 2);
+      at += cell.weight;
+    }
+    return result;
+  };
+  const Line heads = layout.heads();
+  const Line first = layout.line(rows.front());
+  ASSERT_EQ(heads.cells.size(), 4);
+  EXPECT_EQ(heads.cells[2].text + first.cells[2].text, "");
+  EXPECT_TRUE(heads.cells[2].isShaded);
+  EXPECT_GE(heads.cells[2].weight, 1);
+  EXPECT_EQ(starts(first), starts(heads));
+  // The caption of the totals spans the first column alone.
+  EXPECT_EQ(starts(layout.totals("合計", {{&rows.front(), size_t(rows.size())}})), starts(heads));
 }
 
 TEST_F(Reports, ALongLineBreaksBetweenItsPhrasesNotInsideACaption) {

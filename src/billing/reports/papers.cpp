@@ -201,7 +201,8 @@ Report settlementsReport(const Side& side, const Period& dates) {
           {side.partnerKind, side.partnerKind},
           summed("現金"),
           summed(side.lineBankAmount),
-          summed("票面金額"),
+          // Cash and bank amounts are kept in whole dollars.
+          summed("票面金額").inDollars(),
           "票號",
           "票到期日",
           "備註"}};

@@ -213,6 +213,7 @@ Report chkdayo(Period issue) {
       .title = "應付票據一覽表",
       .selection = {selected("開票日期", issue)},
       .orientation = QPageLayout::Landscape,
+      .points = 9,
       .groups = {byDay("開票日期")},
       .columns = between("開票日期", issuedColumns({"票據到期日", "票到期日"}),
                          {stateColumn({"已兌現", "作廢"}), amountColumn()}),

@@ -1,13 +1,24 @@
 #include "platform/report/columns.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace qorin::report {
 namespace {
 
-// In letter sizes. Codes and account numbers are narrower than the first and so never wrap.
+// In letter sizes. Codes and account numbers are narrower than the first and so never wrap. Where the
+// page has room, every heading keeps its whole width, and then a name of 13 characters its line.
 constexpr qreal kNarrowestWrapped = 9;
+constexpr qreal kComfortableWrapped = 13;
 constexpr qreal kNarrowestHeading = 4.1;
+// Between a right-aligned column and a left-aligned one after it, whose texts would otherwise touch.
+constexpr qreal kGap = 1;
+
+QString printed(const Column& column, const Field& field, const Value& value) {
+  if (column.isInDollars && value.is<Decimal>() && value.number().decimals() == 0)
+    return value.number().grouped();
+  return field.printed(value);
+}
 
 }  // namespace
 
@@ -15,28 +26,36 @@ ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Types
                            qreal pageWidth)
     : report_(report), points_(report.points) {
   std::vector<Need> needs;
-  Need all;
   for (const Column& column : report.columns) {
     needs.push_back(measure(column, rows, typesetter));
     aligns_.push_back(rows.isEmpty() ? Qt::AlignLeft : cell(column, rows.front()).align);
-    all.natural += needs.back().natural;
-    all.least += needs.back().least;
   }
   if (needs.empty()) return;
-  points_ = std::min(points_, pageWidth / all.least);
+  // Boxes already part the columns of a ruled table.
+  const bool boxed = report.ruling == Ruling::Boxes;
+  for (size_t i = 0; i + 1 < needs.size(); ++i)
+    gaps_.push_back(!boxed && aligns_[i] & Qt::AlignRight && aligns_[i + 1] & Qt::AlignLeft ? kGap : 0);
+  // Every column at its least, then each step wider, until the page has no more room.
+  Need all;
+  all.fill(std::accumulate(gaps_.begin(), gaps_.end(), 0.0));
+  for (const Need& need : needs) std::ranges::transform(all, need, all.begin(), std::plus());
+  points_ = std::min(points_, pageWidth / all.front());
   const qreal room = pageWidth / points_;
+  size_t step = 0;
+  while (step + 1 < all.size() && all[step + 1] <= room + 1e-6) ++step;
   for (const Need& need : needs) {
-    if (all.natural <= room + 1e-6) {
-      widths_.push_back(need.natural + (room - all.natural) / qreal(needs.size()));
+    if (step + 1 == all.size()) {
+      widths_.push_back(need.back() + (room - all.back()) / qreal(needs.size()));
     } else {
-      widths_.push_back(
-          need.least + (need.natural - need.least) * (room - all.least) / (all.natural - all.least));
+      const qreal share = (room - all[step]) / (all[step + 1] - all[step]);
+      widths_.push_back(need[step] + (need[step + 1] - need[step]) * share);
     }
   }
 }
 
 Cell ColumnLayout::cell(const Column& column, const Row& row) const {
   Cell result = column.text ? text(column.text(row)) : value(row, column.field);
+  if (column.isInDollars) result.text = printed(column, row.table().field(column.field), row[column.field]);
   if (column.align) result.align = *column.align;
   if (result.align == Qt::AlignRight || column.isUnbroken) result.wraps = false;
   return result;
@@ -53,20 +72,32 @@ ColumnLayout::Need ColumnLayout::measure(
   }
   if (column.isTotalled) {
     widest = std::max(
-        widest, typesetter.width(rows.table().field(column.field).printed(rows.sum(column.field)), true));
+        widest,
+        typesetter.width(printed(column, rows.table().field(column.field), rows.sum(column.field)), true));
   }
   const qreal heading = typesetter.width(column.heading, true);
-  const qreal least =
-      std::max(wraps ? std::min(widest, kNarrowestWrapped) : widest, std::min(heading, kNarrowestHeading));
-  return {std::max(widest, heading) + 2 * Typesetter::kPadding, least + 2 * Typesetter::kPadding};
+  const qreal narrowest = wraps ? std::min(widest, kNarrowestWrapped) : widest;
+  const qreal comfortable = wraps ? std::min(widest, kComfortableWrapped) : widest;
+  constexpr qreal kPadding = 2 * Typesetter::kPadding;
+  return {std::max(narrowest, std::min(heading, kNarrowestHeading)) + kPadding,
+          std::max(narrowest, heading) + kPadding, std::max(comfortable, heading) + kPadding,
+          std::max(widest, heading) + kPadding};
+}
+
+void ColumnLayout::append(Line& line, size_t column, Cell cell) const {
+  const bool shaded = cell.isShaded;
+  line.cells.push_back(std::move(cell));
+  if (column < gaps_.size() && gaps_[column] > 0)
+    line.cells.push_back({.weight = gaps_[column], .isShaded = shaded, .wraps = false});
 }
 
 Line ColumnLayout::heads() const {
   const bool boxed = report_.ruling == Ruling::Boxes;
   Line line{.ruling = boxed ? Ruling::Boxes : Ruling::Below};
   for (size_t i = 0; i < widths_.size(); ++i) {
-    Cell& head = line.cells.emplace_back(label(report_.columns[i].heading, widths_[i]).bold().size(points_));
+    Cell head = label(report_.columns[i].heading, widths_[i]).bold().size(points_);
     if (!boxed) head.align = aligns_[i];
+    append(line, i, head);
   }
   return line;
 }
@@ -74,27 +105,32 @@ Line ColumnLayout::heads() const {
 Line ColumnLayout::line(const Row& row) const {
   Line line{.ruling = report_.ruling};
   for (size_t i = 0; i < widths_.size(); ++i)
-    line.cells.push_back(cell(report_.columns[i], row).wide(widths_[i]).size(points_));
+    append(line, i, cell(report_.columns[i], row).wide(widths_[i]).size(points_));
   return line;
 }
 
 Line ColumnLayout::totals(const QString& caption, const Scope& scope) const {
   Line line{.ruling = report_.ruling == Ruling::Boxes ? Ruling::Boxes : Ruling::Above};
-  // The caption takes all the columns before the first that is summed.
+  // The caption takes all the columns before the first that is summed, and the gaps between them.
   const auto first =
       size_t(std::ranges::find(report_.columns, true, &Column::isTotalled) - report_.columns.begin());
   if (first > 0) {
     const QString counted = QString("%1  (共 %2 筆)").arg(caption, Decimal(scope.count()).grouped());
-    line.cells.push_back(
-        text(counted, std::accumulate(widths_.begin(), widths_.begin() + qsizetype(first), 0.0)));
+    const qreal spanned =
+        std::accumulate(widths_.begin(), widths_.begin() + qsizetype(first), 0.0) +
+        std::accumulate(gaps_.begin(), gaps_.begin() + qsizetype(first - 1), 0.0);
+    append(line, first - 1, text(counted, spanned).bold().size(points_));
   }
   for (size_t i = first; i < widths_.size(); ++i) {
     const Column& column = report_.columns[i];
     const QString sum =
-        column.isTotalled ? scope.row().table().field(column.field).printed(scope.sum(column.field)) : "";
-    line.cells.push_back({.text = sum, .weight = widths_[i], .align = Qt::AlignRight, .wraps = false});
+        column.isTotalled
+            ? printed(column, scope.row().table().field(column.field), scope.sum(column.field))
+            : "";
+    append(line, i,
+           Cell{.text = sum, .weight = widths_[i], .align = Qt::AlignRight, .wraps = false}.bold().size(
+               points_));
   }
-  for (Cell& each : line.cells) each = each.bold().size(points_);
   return line;
 }
 

@@ -58,6 +58,7 @@ Lines signatures(const QStringList& captions) {
 Column Column::total() const { return with(*this, &Column::isTotalled, true); }
 Column Column::aligned(Qt::Alignment alignment) const { return with(*this, &Column::align, alignment); }
 Column Column::unbroken() const { return with(*this, &Column::isUnbroken, true); }
+Column Column::inDollars() const { return with(*this, &Column::isInDollars, true); }
 
 QString range(const Value& from, const Value& to) {
   if (from.isBlank() && to.isBlank()) return "全部";

@@ -75,6 +75,8 @@ struct Column {
   Column aligned(Qt::Alignment alignment) const;
   /// Each line of the cell stays on one line, as a telephone number should.
   Column unbroken() const;
+  /// An amount without its cents when they are nought, as the amounts in whole dollars beside it.
+  Column inDollars() const;
 
   QString heading;
   Name field;
@@ -82,6 +84,7 @@ struct Column {
   std::optional<Qt::Alignment> align;
   bool isTotalled = false;
   bool isUnbroken = false;
+  bool isInDollars = false;
 };
 
 /// Consecutive rows that agree in the fields `by`. The result set comes sorted.
