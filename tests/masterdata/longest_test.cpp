@@ -161,7 +161,8 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   ui.screenshot("客戶資料-瀏覽-最長");
   ui.alt('P');
   ui.alt('P');
-  expectWhole("cusrpt1", 6, {"99999999999999", phone()});
+  // The address has room for lines of 13 characters and more.
+  expectWhole("cusrpt1", 6, {"99999999999999", phone(), QString(13, u'髒'), "統一編號 / 聯式"});
   ui.click("電話簿");
   ui.alt('P');
   expectWhole("cusrpt2", 3, {phone()});

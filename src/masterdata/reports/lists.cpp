@@ -79,17 +79,12 @@ RowSet customerList(Database& database) {
 report::Report cusrpt1() {
   return wideList(
       "cusrpt1", "客戶資料一覽表",
-      {"客戶編號",
-       "簡稱",
-       stacked("公司全銜 / 地址", {"公司全銜", "公司地址"}),
-       "郵遞區號",
-       stacked("統一編號 / 聯式", {"統一編號", "發票聯式"}),
-       "負責人",
-       {"聯絡人", "連絡人"},
-       phones("電話", {"電話1", "電話2", "電話3"}),
-       phones("傳真", {"傳真"}),
-       closingDay(),
-       "付款方式",
+      {"客戶編號", "簡稱",
+       // The address under its postal code, and the people one above the other, leave the address
+       // room enough for its line.
+       stacked("公司全銜 / 郵遞區號 / 地址", {"公司全銜", "郵遞區號", "公司地址"}),
+       stacked("統一編號 / 聯式", {"統一編號", "發票聯式"}), stacked("負責人 / 聯絡人", {"負責人", "連絡人"}),
+       phones("電話", {"電話1", "電話2", "電話3"}), phones("傳真", {"傳真"}), closingDay(), "付款方式",
        stacked("付款行庫 / 帳號", {"付款行庫", "分行名稱", "付款帳號"})});
 }
 
