@@ -122,7 +122,7 @@ TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
     const QString pages = print();
     EXPECT_THAT(pages, Has(kAmount)) << list;
     // Neither the heading nor a payee of 13 characters wraps where the page has room.
-    if (QString(list).startsWith("c5") || QString(list).startsWith("c6")) {
+    if (QStringList{"b6", "c5", "c6"}.contains(QString(list).left(2))) {
       EXPECT_THAT(pages, AllOf(Has("票據到期日"), Has(thirteen()))) << list;
     }
     ui.closeAll();

@@ -189,6 +189,7 @@ Report summaryReport(Period due, Cashing cashing) {
       .title = cashed ? "已兌現票據彙總表" : "未兌現票據彙總表",
       .selection = {selected("票據到期日", due)},
       .orientation = QPageLayout::Landscape,
+      .points = 9,
       .groups = {byDay("票到期日")},
       .columns = {{"票據到期日", "票到期日"},
                   {"收付", [](const Row& row) { return row.text("ordertag") == "1" ? "應收" : "應付"; }},
