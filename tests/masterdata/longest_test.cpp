@@ -136,7 +136,8 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   const QString amount = "9,999,999,999,999,999.99";
   for (const auto& [screen, names, whole] : {
            std::tuple{"a1公司銀行帳號", 2, QStringList{"99999999999", english(60).right(4)}},
-           {"a3廠商資料", 7, {"99999999999999", phone()}},
+           // Both addresses have lines of ten characters.
+           {"a3廠商資料", 7, {"99999999999999", phone(), QString(10, u'髒')}},
            {"a4公司資料", 4, {"A123456789", english(80).right(4), phone()}},
            {"a5貨品資料", 2, {amount + " " + amount}},
            {"國內銀行資料", 3, {"2222-333333"}},
