@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 #include "platform/files/file.h"
 #include "platform/values/refusal.h"
 
@@ -21,6 +25,8 @@ QString entryNamed(const QDir& folder, const QString& name) {
 
 Drives Drives::ofUser() {
 #ifdef Q_OS_WIN
+  // A drive without its diskette answers "not ready" to the program instead of asking the user itself.
+  SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   return Drives({});
 #else
   return Drives(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/qorin/drives");
