@@ -70,6 +70,8 @@ TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
   ui.alt('S');
   ui.page("瀏覽");
   ui.screenshot("銷貨單-瀏覽");
+  EXPECT_THAT(
+      ui.wholeColumns(), testing::IsSupersetOf({"送貨地址", "發票號碼", "應收金額", "預收金額", "未收金額"}));
   ui.alt('P');
   ui.type("\n");
   ui.screenshot("銷貨單列印");
@@ -374,6 +376,11 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   EXPECT_EQ(ui.ok(), "本筆付款已匯款轉帳,不可刪除");
   ui.page("瀏覽");
   ui.screenshot("應付帳單管理-瀏覽");
+  // Amounts take the room that they need, not that of the largest the bill could hold.
+  EXPECT_THAT(ui.wholeColumns(),
+              testing::IsSupersetOf({"帳單起日", "上期結欠", "本期金額", "本期合計", "本期折讓", "付現總額",
+                                     "付票總額", "轉帳匯款", "付款總額", "本期結欠"}));
+  EXPECT_EQ(ui.wholeColumns(1).size(), 8);
   ui.alt('P');
   ui.screenshot("應付帳單彙總表");
   ui.alt('P');
@@ -525,15 +532,8 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
       // The address is seen whole on the first page; here it leaves room for the invoice and the amounts.
       ui.screenshot("銷貨單-瀏覽-最長");
       EXPECT_EQ(clipped(*ui.front()), QStringList{"送貨地址=" + name(40)});
-      const QList<QTableView*> grids = ui.front()->findChildren<QTableView*>();
-      const auto& grid = **std::ranges::find(grids, "瀏覽", &QWidget::accessibleName);
-      const QAbstractItemModel& model = *grid.model();
-      QStringList onView;
-      for (int column = 0; column < model.columnCount(); ++column) {
-        if (grid.columnViewportPosition(column) + grid.columnWidth(column) <= grid.viewport()->width())
-          onView << model.headerData(column, Qt::Horizontal).toString();
-      }
-      EXPECT_THAT(onView, testing::IsSupersetOf({"發票號碼", "合計金額", "折讓金額", "營業稅", "應收金額"}));
+      EXPECT_THAT(ui.wholeColumns(),
+                  testing::IsSupersetOf({"發票號碼", "合計金額", "折讓金額", "營業稅", "應收金額"}));
     } else {
       look(ui.title() + "-瀏覽-最長");
     }

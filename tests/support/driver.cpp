@@ -291,6 +291,21 @@ QStringList Driver::rows(const QStringList& headings, int grid) const {
 
 int Driver::currentRow(int grid) const { return gridAt(grid).currentIndex().row(); }
 
+QStringList Driver::wholeColumns(int grid) const {
+  const QTableView& view = gridAt(grid);
+  constexpr int kMargins = 2 * 3;  // that a cell keeps on either side of its text
+  QStringList headings;
+  for (int column = 0; column < view.model()->columnCount(); ++column) {
+    const int width = view.columnWidth(column);
+    bool whole = view.columnViewportPosition(column) + width <= view.viewport()->width();
+    for (int row = 0; row < view.model()->rowCount() && whole; ++row)
+      whole = view.fontMetrics().horizontalAdvance(view.model()->index(row, column).data().toString()) <=
+              width - kMargins;
+    if (whole) headings << view.model()->headerData(column, Qt::Horizontal).toString();
+  }
+  return headings;
+}
+
 bool Driver::isCellEnabled(int row, const QString& heading, int grid) const {
   const QTableView& view = gridAt(grid);
   return view.model()->index(row, columnOf(view, heading)).flags() & Qt::ItemIsEnabled;

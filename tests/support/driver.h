@@ -58,6 +58,8 @@ class Driver {
   /// Each row as the cells under these headings (all, when none is given) joined by "|".
   QStringList rows(const QStringList& headings = {}, int grid = 0) const;
   int currentRow(int grid = 0) const;
+  /// The headings of the columns that are wholly on view, each with every cell's text whole in it.
+  QStringList wholeColumns(int grid = 0) const;
   bool isCellEnabled(int row, const QString& heading, int grid = 0) const;
   QWidget* front() const;
 

@@ -104,11 +104,8 @@ GridColumns VoucherScreen::browseColumns() {
       side_.voucherNumber, side_.voucherDate, relatedColumn("承辦公司", "own", {"承辦公司"}, "公司簡稱"),
       relatedColumn(side_.partnerKind, side_.partners, {side_.partnerCode}, "簡稱")};
   if (side_.isSales) {
-    // Capped, so that the invoice number and the amounts after it stay on view; the first page shows
-    // the address whole.
-    GridColumn address = relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址");
-    address.item = address.item.width(20);
-    columns.insert(columns.end(), {address, "發票號碼"});
+    columns.insert(columns.end(),
+                   {relatedColumn("送貨地址", "cusdept", {"客戶編號", "分支機構"}, "送貨地址"), "發票號碼"});
   }
   columns.insert(columns.end(), {"合計金額", "折讓金額", "營業稅", side_.due, side_.advance, side_.open});
   return columns;

@@ -18,6 +18,7 @@ using Kind = Item::Kind;
 
 constexpr int kRowHeight = 26;
 constexpr int kWidestColumn = 30;
+constexpr int kCellMargins = 12;
 constexpr int kWidestHint = 900;
 constexpr int kWidestSpread = 1280;
 
@@ -67,12 +68,17 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     const bool isText =
         fieldOf(column).type == FieldType::Text && columns_[column].item->kind != Kind::Button;
     if (isText && (stretched_ < 0 || widths_[column] > widths_[stretched_])) stretched_ = column;
+    const FieldType type = fieldOf(column).type;
+    const bool isFigure = type == FieldType::Number || type == FieldType::Date;
+    if (columns_[column].item->kind == Kind::Shown && !columns_[column].value && isFigure)
+      fitted_.push_back(column);
   }
+  full_ = widths_;
 }
 
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-  const int width = std::accumulate(widths_.begin(), widths_.end(), frame);
+  const int width = std::accumulate(full_.begin(), full_.end(), frame);
   return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           horizontalHeader()->sizeHint().height() + visibleRows_ * kRowHeight + frame};
 }
@@ -81,9 +87,41 @@ QSize Grid::minimumSizeHint() const { return {std::min(sizeHint().width(), 240),
 
 void Grid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  giveSpare();
+}
+
+void Grid::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  fitFigures();
+}
+
+void Grid::giveSpare() {
   if (stretched_ < 0) return;
   const int spare = viewport()->width() - std::accumulate(widths_.begin(), widths_.end(), 0);
   setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
+}
+
+// An amount or a date that is only shown needs no room for the largest that its field could hold: its column
+// is as wide as the largest on hand, so that a row of many amounts shows them all. Typed amounts keep their
+// room.
+void Grid::fitFigures() {
+  const QFontMetrics metrics = fontMetrics();
+  bool changed = false;
+  for (const int column : fitted_) {
+    const Item& item = columns_[column].item;
+    int widest = metrics.horizontalAdvance(item->label);
+    for (const Row& row : rows()) {
+      const QString text = displayed(row[item->field], fieldOf(column), item->mask, form_.yearDigits());
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    widest += kCellMargins;
+    widest = std::max(std::min(widest, full_[column]), horizontalHeader()->minimumSectionSize());
+    if (widest == widths_[column]) continue;
+    widths_[column] = widest;
+    setColumnWidth(column, widest);
+    changed = true;
+  }
+  if (changed) giveSpare();
 }
 
 Binding Grid::bindColumn(int column) {
@@ -141,6 +179,7 @@ void Grid::setPosition(int position, const Name& field) {
 
 void Grid::refresh() {
   model_->follow();
+  if (isVisible()) fitFigures();  // and when it comes into view: a hidden page's grid waits
   const QModelIndex cell = model_->index(position(), column_);
   selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   showCell();

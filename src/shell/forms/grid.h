@@ -105,6 +105,7 @@ class Grid : public QTableView {
   bool isEditing() const { return editing_ != nullptr; }
   virtual void leavefocus();
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void updateGeometries() override;
   void keyboardSearch(const QString&) override {}
   void scrollContentsBy(int dx, int dy) override;
@@ -127,6 +128,10 @@ class Grid : public QTableView {
   void showCell();
   void placeEditor();
   void operate(int column);
+  /// Sizes the shown amounts and dates to the values on hand.
+  void fitFigures();
+  /// The width that the columns leave goes to the widest text.
+  void giveSpare();
 
   bool mayEnter(bool explain = true);
   void enterfocus();
@@ -138,6 +143,9 @@ class Grid : public QTableView {
   Fields fields_;
   std::vector<Input*> editors_;
   std::vector<int> widths_;
+  /// Each column's width for the largest value that its field holds.
+  std::vector<int> full_;
+  std::vector<int> fitted_;
   int stretched_ = -1;
   RowSet own_;
   RowSet* rows_ = &own_;
