@@ -82,6 +82,25 @@ TEST_F(Reports, OnACrowdedPageTextWrapsAndAmountsStayWhole) {
   EXPECT_EQ(page.count(u'長'), 60);
 }
 
+TEST_F(Reports, AColumnInDollarsKeepsTheCentsOfAllItsAmountsWhenOneHasThem) {
+  const Report described{.columns = {"品名", Column("金額").inDollars().total()}};
+  struct Case {
+    Decimal second;
+    QStringList printed;
+  };
+  for (const auto& [second, printed] :
+       {Case{1'000, {"5,000", "1,000", "6,000"}}, Case{1'234.56_d, {"5,000.00", "1,234.56", "6,234.56"}}}) {
+    rows = RowSet(rows.table());
+    addRows("甲", 1, 5'000);
+    addRows("甲", 1, second);
+    const ColumnLayout layout(described, rows, Typesetter(described.points), 500);
+    const Line total = layout.totals("合計", {{&rows.front(), size_t(rows.size())}});
+    EXPECT_EQ((QStringList{layout.line(rows[0]).cells.back().text, layout.line(rows[1]).cells.back().text,
+                           total.cells.back().text}),
+              printed);
+  }
+}
+
 // An amount's last digit would otherwise touch the first letter of the text after it.
 TEST_F(Reports, ARightAlignedColumnStandsApartFromTheLeftAlignedOneAfterIt) {
   addRows("甲", 2);

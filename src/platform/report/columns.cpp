@@ -14,10 +14,10 @@ constexpr qreal kNarrowestHeading = 4.1;
 // Between a right-aligned column and a left-aligned one after it, whose texts would otherwise touch.
 constexpr qreal kGap = 1;
 
-QString printed(const Column& column, const Field& field, const Value& value) {
-  if (column.isInDollars && value.is<Decimal>() && value.number().decimals() == 0)
-    return value.number().grouped();
-  return field.printed(value);
+bool hasCents(const Value& value) { return value.is<Decimal>() && value.number().decimals() > 0; }
+
+QString printed(bool inDollars, const Field& field, const Value& value) {
+  return inDollars && value.is<Decimal>() ? value.number().grouped() : field.printed(value);
 }
 
 }  // namespace
@@ -25,10 +25,16 @@ QString printed(const Column& column, const Field& field, const Value& value) {
 ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Typesetter& typesetter,
                            qreal pageWidth)
     : report_(report), points_(report.points) {
-  std::vector<Need> needs;
+  // A column prints whole dollars only when none of its amounts has cents, so that the points line up.
   for (const Column& column : report.columns) {
-    needs.push_back(measure(column, rows, typesetter));
-    aligns_.push_back(rows.isEmpty() ? Qt::AlignLeft : cell(column, rows.front()).align);
+    dollars_.push_back(
+        column.isInDollars &&
+        std::ranges::none_of(rows, [&](const Row& row) { return hasCents(row[column.field]); }));
+  }
+  std::vector<Need> needs;
+  for (size_t i = 0; i < report.columns.size(); ++i) {
+    needs.push_back(measure(i, rows, typesetter));
+    aligns_.push_back(rows.isEmpty() ? Qt::AlignLeft : cell(i, rows.front()).align);
   }
   if (needs.empty()) return;
   // Boxes already part the columns of a ruled table.
@@ -53,27 +59,30 @@ ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Types
   }
 }
 
-Cell ColumnLayout::cell(const Column& column, const Row& row) const {
+Cell ColumnLayout::cell(size_t index, const Row& row) const {
+  const Column& column = report_.columns[index];
   Cell result = column.text ? text(column.text(row)) : value(row, column.field);
-  if (column.isInDollars) result.text = printed(column, row.table().field(column.field), row[column.field]);
+  if (dollars_[index]) result.text = printed(true, row.table().field(column.field), row[column.field]);
   if (column.align) result.align = *column.align;
   if (result.align == Qt::AlignRight || column.isUnbroken) result.wraps = false;
   return result;
 }
 
 ColumnLayout::Need ColumnLayout::measure(
-    const Column& column, const RowSet& rows, const Typesetter& typesetter) const {
+    size_t index, const RowSet& rows, const Typesetter& typesetter) const {
+  const Column& column = report_.columns[index];
   qreal widest = 0;
   bool wraps = true;
   for (const Row& row : rows) {
-    const Cell each = cell(column, row);
+    const Cell each = cell(index, row);
     for (QStringView line : each.text.tokenize(u'\n')) widest = std::max(widest, typesetter.width(line));
     wraps = each.wraps;
   }
   if (column.isTotalled) {
     widest = std::max(
         widest,
-        typesetter.width(printed(column, rows.table().field(column.field), rows.sum(column.field)), true));
+        typesetter.width(
+            printed(dollars_[index], rows.table().field(column.field), rows.sum(column.field)), true));
   }
   const qreal heading = typesetter.width(column.heading, true);
   const qreal narrowest = wraps ? std::min(widest, kNarrowestWrapped) : widest;
@@ -104,8 +113,7 @@ Line ColumnLayout::heads() const {
 
 Line ColumnLayout::line(const Row& row) const {
   Line line{.ruling = report_.ruling};
-  for (size_t i = 0; i < widths_.size(); ++i)
-    append(line, i, cell(report_.columns[i], row).wide(widths_[i]).size(points_));
+  for (size_t i = 0; i < widths_.size(); ++i) append(line, i, cell(i, row).wide(widths_[i]).size(points_));
   return line;
 }
 
@@ -125,7 +133,7 @@ Line ColumnLayout::totals(const QString& caption, const Scope& scope) const {
     const Column& column = report_.columns[i];
     const QString sum =
         column.isTotalled
-            ? printed(column, scope.row().table().field(column.field), scope.sum(column.field))
+            ? printed(dollars_[i], scope.row().table().field(column.field), scope.sum(column.field))
             : "";
     append(line, i,
            Cell{.text = sum, .weight = widths_[i], .align = Qt::AlignRight, .wraps = false}.bold().size(

@@ -19,16 +19,18 @@ class ColumnLayout {
   /// Widths in letter sizes, each step no narrower than the one before: the least, with the whole
   /// heading, with a name of some length on one line, and with every text on one line.
   using Need = std::array<qreal, 4>;
-  Cell cell(const Column& column, const Row& row) const;
+  Cell cell(size_t column, const Row& row) const;
   /// The cell of that column, and the gap after it.
   void append(Line& line, size_t column, Cell cell) const;
-  Need measure(const Column& column, const RowSet& rows, const Typesetter& typesetter) const;
+  Need measure(size_t column, const RowSet& rows, const Typesetter& typesetter) const;
 
   const Report& report_;
   std::vector<qreal> widths_;
   /// After each column but the last, in letter sizes.
   std::vector<qreal> gaps_;
   std::vector<Qt::Alignment> aligns_;
+  /// Whether each column prints its amounts without cents.
+  std::vector<bool> dollars_;
   qreal points_;
 };
 

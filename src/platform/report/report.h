@@ -75,7 +75,8 @@ struct Column {
   Column aligned(Qt::Alignment alignment) const;
   /// Each line of the cell stays on one line, as a telephone number should.
   Column unbroken() const;
-  /// An amount without its cents when they are nought, as the amounts in whole dollars beside it.
+  /// Amounts without their cents when none of the column's has any, as the amounts in whole dollars beside
+  /// them; with any, every amount keeps its cents, so that the points line up.
   Column inDollars() const;
 
   QString heading;
