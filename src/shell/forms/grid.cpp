@@ -68,9 +68,8 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     const bool isText =
         fieldOf(column).type == FieldType::Text && columns_[column].item->kind != Kind::Button;
     if (isText && (stretched_ < 0 || widths_[column] > widths_[stretched_])) stretched_ = column;
-    const FieldType type = fieldOf(column).type;
-    const bool isFigure = type == FieldType::Number || type == FieldType::Date;
-    if (columns_[column].item->kind == Kind::Shown && !columns_[column].value && isFigure)
+    const bool isTick = fieldOf(column).type == FieldType::Flag;
+    if (columns_[column].item->kind == Kind::Shown && !columns_[column].value && !isTick)
       fitted_.push_back(column);
   }
   full_ = widths_;
@@ -92,7 +91,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 
 void Grid::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
-  fitFigures();
+  fitColumns();
 }
 
 void Grid::giveSpare() {
@@ -101,10 +100,10 @@ void Grid::giveSpare() {
   setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
 }
 
-// An amount or a date that is only shown needs no room for the largest that its field could hold: its column
-// is as wide as the largest on hand, so that a row of many amounts shows them all. Typed amounts keep their
-// room.
-void Grid::fitFigures() {
+// A stored value that is only shown needs no room for the largest that its field could hold: its column is
+// as wide as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep
+// their room, and computed ones too, which would cost a lookup a row.
+void Grid::fitColumns() {
   const QFontMetrics metrics = fontMetrics();
   bool changed = false;
   for (const int column : fitted_) {
@@ -179,7 +178,7 @@ void Grid::setPosition(int position, const Name& field) {
 
 void Grid::refresh() {
   model_->follow();
-  if (isVisible()) fitFigures();  // and when it comes into view: a hidden page's grid waits
+  if (isVisible()) fitColumns();  // and when it comes into view: a hidden page's grid waits
   const QModelIndex cell = model_->index(position(), column_);
   selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   showCell();

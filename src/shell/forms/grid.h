@@ -128,8 +128,8 @@ class Grid : public QTableView {
   void showCell();
   void placeEditor();
   void operate(int column);
-  /// Sizes the shown amounts and dates to the values on hand.
-  void fitFigures();
+  /// Sizes the columns of shown stored values to the values on hand.
+  void fitColumns();
   /// The width that the columns leave goes to the widest text.
   void giveSpare();
 
