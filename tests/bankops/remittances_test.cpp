@@ -187,6 +187,8 @@ TEST_F(Remittances, ABatchIsWrittenPrintedRestoredAndWrittenAgain) {
   ui.alt('A');
   EXPECT_EQ(texts({"匯款金額", "手續費", "郵電費", "筆數", "總金額"}), "1,240|60|40|2|1,340");
   ui.screenshot("媒體匯款作業");
+  // Short names leave room for every column.
+  EXPECT_EQ(ui.wholeColumns().size(), 11);
   ui.alt('Y');
   EXPECT_EQ(writeDiskette(), "存入媒體完成->A:\\rmt0.dat, A:\\rmtedi.dat");
   ui.ok();
