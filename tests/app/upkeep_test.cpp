@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include "app/oldrelease.h"
 #include "app/rules/startup.h"
@@ -180,6 +181,8 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
     ui.click("確定");
     EXPECT_THAT(ui.ok(), Has(message));
   }
+  // The progress line is out of sight until copying starts, and no empty band stands in for it.
+  EXPECT_FALSE(ui.has("進度"));
   ui.alt('W');
   ui.key(Qt::Key_Escape);
   EXPECT_EQ(ui.text("備份位置"), "C:\\ZVBACKUP\\");
@@ -197,6 +200,10 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   EXPECT_EQ(
       ui.ok(), "無法寫入 c:\\my backups\\today\\qorin.dbc\n請檢查磁碟是否就緒、是否防寫、空間是否足夠.");
   EXPECT_THAT(ui.text("進度"), Has("不完整"));
+  const QList<QLabel*> labels = ui.front()->findChildren<QLabel*>();
+  const auto line = std::ranges::find(labels, QString("進度"), &QLabel::accessibleName);
+  ASSERT_NE(line, labels.end());
+  EXPECT_GE((*line)->height(), (*line)->sizeHint().height()) << "the window grew to show the line whole";
   deldir(copy);
   // Only the plain files directly in the main database's folder are copied.
   writeFile(live + "/.hidden", "x");

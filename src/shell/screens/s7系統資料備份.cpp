@@ -1,5 +1,6 @@
 #include "shell/screens/s7系統資料備份.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 
@@ -25,6 +26,7 @@ s7系統資料備份::s7系統資料備份(Context& context)
   buttons({okButton([this] { start(); }, "確定").enabledWhen([this] { return !complete_; }),
            cancelButton("取消").id("取消")});
   content({{line_}});
+  line_->hide();  // until a backup starts, so that no empty band stands under the buttons
 }
 
 void s7系統資料備份::browse() {
@@ -42,6 +44,11 @@ void s7系統資料備份::start() {
 
 void s7系統資料備份::grow(const QString& label) {
   line_->setText(label);
+  if (line_->isHidden()) {
+    line_->show();
+    // The window grows to the line now: the copies run before the event loop would lay it out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
   line_->repaint();
 }
 
