@@ -23,7 +23,8 @@ QStringList page() { return {kSystemScreen, kSystemPage, kShipped}; }
 QStringList fixedPitch() { return {kSystemFixed, kShippedFixed}; }
 
 void install() {
-  if (QFontDatabase::families().contains(kSystemScreen)) return;
+  // On a Chinese Windows the family is listed by its Chinese name, of which the English one is an alias.
+  if (QFontDatabase::hasFamily(kSystemScreen)) return;
   const QDir folder(QCoreApplication::applicationDirPath() + "/fonts");
   for (const QString& file : folder.entryList({"*.ttc", "*.otf", "*.ttf"}, QDir::Files)) {
     QFontDatabase::addApplicationFont(folder.filePath(file));
