@@ -1,5 +1,9 @@
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QThread>
+
 #include "app/oldrelease.h"
 #include "app/rules/startup.h"
 #include "platform/files/export.h"
@@ -147,6 +151,107 @@ TEST_F(Upkeep, PackAndRebuildKeepEveryRowGiveSpaceBackAndWaitForOthers) {
   open("dbfreindex");
   ui.yes();
   EXPECT_EQ(ui.ok(), "資料結構版本比現行資料庫版本舊, 無法重建索引");
+}
+
+// The other workstation is a second copy of the program on the same folder, present from its start on,
+// before anyone logs in there. It is killed rather than closed: the locks of a program that dies must go
+// with it, on Windows as well.
+TEST_F(Upkeep, WhileAnotherCopyOfTheProgramIsInNothingThatNeedsTheDataAloneRuns) {
+  const auto spaceLeft = [this] {
+    Statement pages(db().connection(), "PRAGMA freelist_count");
+    pages.step();
+    return QStringList{pages.integer(0) ? "free pages" : "none"};
+  };
+  const auto leaveFreePages = [this] {
+    add("emp", {{"人事記錄", QString(200'000, u'x')}});
+    change("emp", {}, {{"人事記錄", ""}});
+  };
+  const auto shown = [this] { return ui.hasMessage() ? ui.ok() : QString(); };
+  const auto upkeep = [&](const char* bar) {
+    open(bar);
+    EXPECT_EQ(ui.yes(), "注意!! 請先結束全部子系統,並確定無他人使用中.");
+    return shown();
+  };
+  const QString bif = station.folder().filePath("bif.txt");
+  const QByteArray sample = readFile(bif);
+  const auto directory = [this] { return stored("bankall1", {"銀行代號", "分行代號"}); };
+  const qsizetype branches = directory().size();
+  const QString release = station.folder().filePath("datastru/qorin");
+
+  struct Job {
+    const char* name;
+    std::function<void()> giveWork;
+    std::function<QString()> run;  // as the user starts it; answers the message shown
+    std::function<QStringList()> outcome;
+    QStringList done;
+  };
+  const Job jobs[] = {
+      {"pack", leaveFreePages, [&] { return upkeep("dbfpack"); }, spaceLeft, {"none"}},
+      {"rebuild", leaveFreePages, [&] { return upkeep("dbfreindex"); }, spaceLeft, {"none"}},
+      {"directory load",
+       // The sample without its last branch.
+       [&] { writeFile(bif, sample.left(sample.lastIndexOf("\r\n", sample.size() - 3) + 2)); },
+       [&] {
+         open("loadbank");
+         EXPECT_EQ(ui.yes(), "請先確認所有使用者已退出系統?");
+         ui.alt('S');
+         const QString message = shown();
+         ui.closeAll();
+         return message;
+       },
+       directory, directory().first(branches - 1)},
+      {"upgrade",
+       [&] {
+         if (QFileInfo::exists(release)) return;
+         Catalog catalog = schema::mainTables();
+         catalog.emplace_back("extra", Fields{C("x", 1)});
+         makeFolder(release);
+         Database::create(release + "/qorin.dbc", catalog);
+         writeFile(release + "/version.txt", "999");
+       },
+       [&] {
+         const QString refusal = restart(station);
+         // That start ends there; the test goes on with the data as they are.
+         if (!refusal.isEmpty()) station.open();
+         return refusal;
+       },
+       [&] { return QStringList{Database(station.containerPath("qorin")).has("extra") ? "new" : "old"}; },
+       {"new"}},
+  };
+
+  QProcess other;
+  other.setWorkingDirectory(station.folder().path());
+  other.setProcessChannelMode(QProcess::MergedChannels);
+  // Its screen is not looked at. The file of the tests' screen is named without a drive, which Windows
+  // would look for on the drive of the office's folder; not finding it, the program would stop.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  other.setProcessEnvironment(environment);
+  other.start(QDir(QCoreApplication::applicationDirPath()).filePath("qorin"), {});
+  const auto isIn = [&] {
+    return !refusalOf([&] { const Presence::Alone alone(station.presence()); }).isEmpty();
+  };
+  const QDeadlineTimer patience(120'000);
+  while (other.state() != QProcess::NotRunning && !isIn() && !patience.hasExpired()) QThread::msleep(20);
+  ASSERT_TRUE(isIn()) << other.readAll().toStdString();
+
+  for (const Job& job : jobs) {
+    job.giveWork();
+    const QStringList before = job.outcome();
+    EXPECT_EQ(job.run(), "其他工作站正在使用本系統, 請先請其他人退出系統後再試.") << job.name;
+    EXPECT_EQ(ui.title(), "") << job.name;
+    EXPECT_EQ(job.outcome(), before) << job.name;
+  }
+  EXPECT_FALSE(QFileInfo::exists(station.folder().filePath("NOLOGIN")));
+
+  other.kill();
+  ASSERT_TRUE(other.waitForFinished(60'000));
+  for (const Job& job : jobs) {
+    job.giveWork();
+    EXPECT_EQ(job.run(), "") << job.name;
+    EXPECT_EQ(ui.title(), "") << job.name;
+    EXPECT_EQ(job.outcome(), job.done) << job.name;
+  }
 }
 
 TEST_F(Upkeep, SettingsAreStoredAsTheyAreLeftUnlessReadOnly) {
