@@ -104,16 +104,30 @@ void Grid::giveSpare() {
 // as wide as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep
 // their room, and computed ones too, which would cost a lookup a row.
 void Grid::fitColumns() {
+  // Measuring shapes the text, which is slow: all rows are measured only when other rows have come, and
+  // otherwise the current one alone, where typing and rules change values.
+  std::vector<qint64> ids;
+  ids.reserve(size_t(rows().size()));
+  for (const Row& row : rows()) ids.push_back(row.id());
+  const bool sameRows = ids == fittedRows_;
+  if (sameRows && !current()) return;
+  fittedRows_ = std::move(ids);
   const QFontMetrics metrics = fontMetrics();
+  const auto measure = [&](const Row& row, int column) {
+    const Item& item = columns_[column].item;
+    return metrics.horizontalAdvance(
+               displayed(row[item->field], fieldOf(column), item->mask, form_.yearDigits())) +
+           kCellMargins;
+  };
   bool changed = false;
   for (const int column : fitted_) {
-    const Item& item = columns_[column].item;
-    int widest = metrics.horizontalAdvance(item->label);
-    for (const Row& row : rows()) {
-      const QString text = displayed(row[item->field], fieldOf(column), item->mask, form_.yearDigits());
-      widest = std::max(widest, metrics.horizontalAdvance(text));
+    int widest = 0;
+    if (sameRows) {
+      widest = std::max(widths_[column], measure(*current(), column));
+    } else {
+      widest = metrics.horizontalAdvance(columns_[column].item->label) + kCellMargins;
+      for (const Row& row : rows()) widest = std::max(widest, measure(row, column));
     }
-    widest += kCellMargins;
     widest = std::max(std::min(widest, full_[column]), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;
     widths_[column] = widest;
@@ -157,6 +171,7 @@ bool Grid::isWorkable(int column) const {
 
 void Grid::setRows(RowSet rows) {
   *rows_ = std::move(rows);
+  fittedRows_.clear();  // new rows may not be stored yet, and all have the same id
   setPosition(0);
 }
 

@@ -146,6 +146,8 @@ class Grid : public QTableView {
   /// Each column's width for the largest value that its field holds.
   std::vector<int> full_;
   std::vector<int> fitted_;
+  /// The rows that the columns were last fitted to.
+  std::vector<qint64> fittedRows_;
   int stretched_ = -1;
   RowSet own_;
   RowSet* rows_ = &own_;
