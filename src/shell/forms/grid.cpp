@@ -69,8 +69,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
         fieldOf(column).type == FieldType::Text && columns_[column].item->kind != Kind::Button;
     if (isText && (stretched_ < 0 || widths_[column] > widths_[stretched_])) stretched_ = column;
     const bool isTick = fieldOf(column).type == FieldType::Flag;
-    if (columns_[column].item->kind == Kind::Shown && !columns_[column].value && !isTick)
-      fitted_.push_back(column);
+    if (columns_[column].item->kind == Kind::Shown && !isTick) fitted_.push_back(column);
   }
   full_ = widths_;
 }
@@ -100,33 +99,40 @@ void Grid::giveSpare() {
   setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
 }
 
-// A stored value that is only shown needs no room for the largest that its field could hold: its column is
-// as wide as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep
-// their room, and computed ones too, which would cost a lookup a row.
+// A value that is only shown needs no room for the largest that its field could hold: its column is as wide
+// as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep their
+// room.
+// The sum of its letters' widths, which is never less than the text's own: shaping a whole text is slow.
+int Grid::advance(const QString& text) {
+  int width = 0;
+  for (const QChar letter : text) {
+    int& known = letterWidths_[letter.unicode()];
+    if (known == 0) known = fontMetrics().horizontalAdvance(letter);
+    width += known;
+  }
+  return width;
+}
+
 void Grid::fitColumns() {
-  // Measuring shapes the text, which is slow: all rows are measured only when other rows have come, and
-  // otherwise the current one alone, where typing and rules change values.
+  // All rows are measured only when other rows have come, and otherwise the current one alone, where typing
+  // and rules change values: a computed value may cost a lookup.
   std::vector<qint64> ids;
   ids.reserve(size_t(rows().size()));
   for (const Row& row : rows()) ids.push_back(row.id());
   const bool sameRows = ids == fittedRows_;
   if (sameRows && !current()) return;
   fittedRows_ = std::move(ids);
-  const QFontMetrics metrics = fontMetrics();
-  const auto measure = [&](const Row& row, int column) {
-    const Item& item = columns_[column].item;
-    return metrics.horizontalAdvance(
-               displayed(row[item->field], fieldOf(column), item->mask, form_.yearDigits())) +
-           kCellMargins;
+  const auto measure = [&](int row, int column) {
+    return advance(model_->data(model_->index(row, column), Qt::DisplayRole).toString()) + kCellMargins;
   };
   bool changed = false;
   for (const int column : fitted_) {
     int widest = 0;
     if (sameRows) {
-      widest = std::max(widths_[column], measure(*current(), column));
+      widest = std::max(widths_[column], measure(position(), column));
     } else {
-      widest = metrics.horizontalAdvance(columns_[column].item->label) + kCellMargins;
-      for (const Row& row : rows()) widest = std::max(widest, measure(row, column));
+      widest = advance(columns_[column].item->label) + kCellMargins;
+      for (int row = 0; row < rows().size(); ++row) widest = std::max(widest, measure(row, column));
     }
     widest = std::max(std::min(widest, full_[column]), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;

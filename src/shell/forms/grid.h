@@ -130,6 +130,7 @@ class Grid : public QTableView {
   void operate(int column);
   /// Sizes the columns of shown stored values to the values on hand.
   void fitColumns();
+  int advance(const QString& text);
   /// The width that the columns leave goes to the widest text.
   void giveSpare();
 
@@ -148,6 +149,7 @@ class Grid : public QTableView {
   std::vector<int> fitted_;
   /// The rows that the columns were last fitted to.
   std::vector<qint64> fittedRows_;
+  QHash<char16_t, int> letterWidths_;
   int stretched_ = -1;
   RowSet own_;
   RowSet* rows_ = &own_;
