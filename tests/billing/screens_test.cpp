@@ -377,9 +377,7 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   ui.page("瀏覽");
   ui.screenshot("應付帳單管理-瀏覽");
   // Amounts take the room that they need, not that of the largest the bill could hold.
-  EXPECT_THAT(ui.wholeColumns(),
-              testing::IsSupersetOf({"帳單起日", "上期結欠", "本期金額", "本期合計", "本期折讓", "付現總額",
-                                     "付票總額", "轉帳匯款", "付款總額", "本期結欠"}));
+  EXPECT_EQ(ui.wholeColumns().size(), 17);
   EXPECT_EQ(ui.wholeColumns(1).size(), 8);
   ui.alt('P');
   ui.screenshot("應付帳單彙總表");
