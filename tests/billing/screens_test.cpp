@@ -55,6 +55,13 @@ TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
   EXPECT_EQ(totals("應收金額", "未收金額"), "1,010|51|1,061|1,061");
   ui.type("p2\n2\n\n\n");
   EXPECT_EQ(ui.rows({"小計"}), (QStringList{"1,010", "41", "0"}));
+  // A line worked out again widens its column at once.
+  ui.clickCell(0, "數量");
+  ui.type("9999\n");
+  EXPECT_EQ(ui.rows({"小計"}).first(), "1,009,899");
+  EXPECT_THAT(ui.wholeColumns(), testing::Contains("小計"));
+  ui.clickCell(0, "數量");
+  ui.type("10\n");
   ui.fill("折讓金額", "100");
   ui.type("200\n");
   EXPECT_EQ(totals("應收金額", "未收金額"), "1,051|53|1,004|804");

@@ -114,26 +114,25 @@ int Grid::advance(const QString& text) {
 }
 
 void Grid::fitColumns() {
-  // All rows are measured only when other rows have come, and otherwise the current one alone, where typing
-  // and rules change values: a computed value may cost a lookup.
+  // All rows are measured only when other rows have come, and otherwise those on view, where typing and
+  // rules change values: a computed value may cost a lookup.
   std::vector<qint64> ids;
   ids.reserve(size_t(rows().size()));
   for (const Row& row : rows()) ids.push_back(row.id());
   const bool sameRows = ids == fittedRows_;
-  if (sameRows && !current()) return;
   fittedRows_ = std::move(ids);
+  const int top = sameRows ? std::max(rowAt(0), 0) : 0;
+  const int bottom =
+      sameRows && rowAt(viewport()->height() - 1) >= 0 ? rowAt(viewport()->height() - 1) : rows().size() - 1;
+  if (top > bottom) return;
   const auto measure = [&](int row, int column) {
     return advance(model_->data(model_->index(row, column), Qt::DisplayRole).toString()) + kCellMargins;
   };
   bool changed = false;
   for (const int column : fitted_) {
-    int widest = 0;
-    if (sameRows) {
-      widest = std::max(widths_[column], measure(position(), column));
-    } else {
-      widest = advance(columns_[column].item->label) + kCellMargins;
-      for (int row = 0; row < rows().size(); ++row) widest = std::max(widest, measure(row, column));
-    }
+    // Rows on view only ever widen a column: it would not do for it to narrow while the user scrolls.
+    int widest = sameRows ? widths_[column] : advance(columns_[column].item->label) + kCellMargins;
+    for (int row = top; row <= bottom; ++row) widest = std::max(widest, measure(row, column));
     widest = std::max(std::min(widest, full_[column]), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;
     widths_[column] = widest;
@@ -239,6 +238,7 @@ void Grid::updateGeometries() {
 
 void Grid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
+  if (dy != 0) fitColumns();
   placeEditor();
 }
 
