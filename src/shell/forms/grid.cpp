@@ -99,10 +99,8 @@ void Grid::giveSpare() {
   setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
 }
 
-// A value that is only shown needs no room for the largest that its field could hold: its column is as wide
-// as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep their
-// room.
-// The sum of its letters' widths, which is never less than the text's own: shaping a whole text is slow.
+// The sum of the letters' widths: far quicker than shaping the whole text, and short of it only by kerning,
+// which the cell's margins absorb.
 int Grid::advance(const QString& text) {
   int width = 0;
   for (const QChar letter : text) {
@@ -113,6 +111,9 @@ int Grid::advance(const QString& text) {
   return width;
 }
 
+// A value that is only shown needs no room for the largest that its field could hold: its column is as wide
+// as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep their
+// room.
 void Grid::fitColumns() {
   // All rows are measured only when other rows have come, and otherwise those on view, where typing and
   // rules change values: a computed value may cost a lookup.

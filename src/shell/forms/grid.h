@@ -128,8 +128,9 @@ class Grid : public QTableView {
   void showCell();
   void placeEditor();
   void operate(int column);
-  /// Sizes the columns of shown stored values to the values on hand.
+  /// Sizes the columns that are only shown to the values on hand.
   void fitColumns();
+  /// The width of a text in the grid's font, as the sum of its letters'.
   int advance(const QString& text);
   /// The width that the columns leave goes to the widest text.
   void giveSpare();
@@ -146,6 +147,7 @@ class Grid : public QTableView {
   std::vector<int> widths_;
   /// Each column's width for the largest value that its field holds.
   std::vector<int> full_;
+  /// The columns that are sized to their values.
   std::vector<int> fitted_;
   /// The rows that the columns were last fitted to.
   std::vector<qint64> fittedRows_;
