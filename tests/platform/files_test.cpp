@@ -4,6 +4,10 @@
 #include "platform/files/fixedwidth.h"
 #include "support/office.h"
 
+#ifdef _WIN32
+#include <qt_windows.h>
+#endif
+
 namespace qorin::test {
 namespace {
 
@@ -95,6 +99,27 @@ TEST_F(Files, DrivesMatchNamesWithoutCaseAndKeepPathsInside) {
   EXPECT_THAT(refusalOf([&] { drives.write("B:\\x", ""); }), Has("磁碟機 B:"));
   EXPECT_THAT(refusalOf([&] { drives.write("A:\\..\\x", ""); }), Has("路徑錯誤"));
 }
+
+#ifdef _WIN32
+// A user's drives are the machine's own there. One that is not there, or has no diskette in it, must be
+// refused by the program, never by a box of Windows' own that asks the user to insert a disk.
+TEST(Drives, OnWindowsAnAbsentDriveIsRefusedWithoutABoxOfItsOwn) {
+  const UINT runnersMode = SetErrorMode(0);  // the test runner sets these flags for itself
+  const auto restore = qScopeGuard([&] { SetErrorMode(runnersMode); });
+  const Drives drives = Drives::ofUser();
+  EXPECT_EQ(GetErrorMode() & (SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX),
+            UINT(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX));
+  QChar absent;
+  for (char letter = 'Z'; letter > 'B' && absent.isNull(); --letter) {
+    if (!(GetLogicalDrives() & (1u << (letter - 'A')))) absent = QChar(letter);
+  }
+  ASSERT_FALSE(absent.isNull());
+  const QString path = absent + QString(":\\rmt0.dat");
+  EXPECT_FALSE(drives.exists(path));
+  EXPECT_THAT(refusalOf([&] { drives.write(path, "x"); }), Has(QString("磁碟機 ") + absent + ":"));
+  EXPECT_TRUE(drives.exists(QDir::rootPath().left(2)));  // Windows' own drive
+}
+#endif
 
 }  // namespace
 }  // namespace qorin::test
