@@ -96,6 +96,8 @@ TEST_F(Files, DrivesMatchNamesWithoutCaseAndKeepPathsInside) {
   drives.write("a:\\trf9.dat", "new");
   EXPECT_EQ(QDir(onDrive("A:\\")).entryList(QDir::Files), QStringList{"TRF9.DAT"});
   EXPECT_EQ(drives.read("A:\\Trf9.dat"), "new");
+  drives.write("A:\\USRDK", "from the bank");  // a statement as a DOS diskette names it
+  EXPECT_EQ(drives.read("A:\\usrdk."), "from the bank");
   EXPECT_THAT(refusalOf([&] { drives.write("B:\\x", ""); }), Has("磁碟機 B:"));
   EXPECT_THAT(refusalOf([&] { drives.write("A:\\..\\x", ""); }), Has("路徑錯誤"));
 }

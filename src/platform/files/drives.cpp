@@ -51,7 +51,11 @@ QString Drives::resolve(const QString& path) const {
   if (!isDrivePath(path) || names.contains("..")) throw Refusal("路徑錯誤: " + path);
   QString real = folderOf(path[0]);
   if (!QFileInfo(real).isDir()) throw Refusal("磁碟機 " + path.left(2).toUpper() + " 不存在或尚未就緒");
-  for (const QString& name : names) real += u'/' + entryNamed(QDir(real), name);
+  for (QString name : names) {
+    // As Windows reads a name: "usrdk." is the file USRDK, which has no extension.
+    while (name.endsWith(u'.') || name.endsWith(u' ')) name.chop(1);
+    if (!name.isEmpty()) real += u'/' + entryNamed(QDir(real), name);
+  }
   return real;
 }
 

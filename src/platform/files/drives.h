@@ -17,8 +17,8 @@ class Drives {
   static QString pathOn(QChar drive, const QString& fileName) { return drive + (":\\" + fileName); }
   static bool isDrivePath(const QString& path);
 
-  /// The real path. Names match without regard to case, as on a diskette. Refused when the drive
-  /// does not exist or the path would leave it.
+  /// The real path. Names match without regard to case and without the dots and blanks that end
+  /// them, as on a diskette. Refused when the drive does not exist or the path would leave it.
   QString resolve(const QString& path) const;
   bool exists(const QString& path) const;
   QByteArray read(const QString& path) const;
