@@ -2,24 +2,23 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 
+#ifdef Q_OS_WIN
+#include "platform/report/fonts.h"
+#endif
+
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   QApplication::setStyle("Fusion");  // the program's own style is built on it, on every system
 #ifdef Q_OS_WIN
-  // With the fonts beside it, as the program has them where Windows lacks its own: without them, the
-  // label's Chinese would be looked for through all the machine's fonts, which the program never does.
-  const QDir fonts(QCoreApplication::applicationDirPath() + "/fonts");
-  for (const QString& file : fonts.entryList({"*.ttc"}, QDir::Files)) {
-    QFontDatabase::addApplicationFont(fonts.filePath(file));
-  }
-  QApplication::setFont(QFont("Noto Sans CJK TC"));
+  // In the program's fonts: without them, the label's Chinese would be looked for through all the
+  // machine's fonts, which the program never does.
+  qorin::fonts::install();
+  QApplication::setFont(QFont(qorin::fonts::screen()));
 #endif
   QMainWindow window;
   window.resize(window.screen()->availableSize());
