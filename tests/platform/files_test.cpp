@@ -102,6 +102,18 @@ TEST_F(Files, DrivesMatchNamesWithoutCaseAndKeepPathsInside) {
   EXPECT_THAT(refusalOf([&] { drives.write("A:\\..\\x", ""); }), Has("路徑錯誤"));
 }
 
+// Off Windows a name may end in a dot: such a file is found by the name as written when no file bears the
+// name as Windows reads it, and is never read in place of that one.
+TEST_F(Files, DrivesFindANameThatEndsInADotAsWrittenToo) {
+  const Drives& drives = station.drives();
+  writeFile(onDrive("A:\\") + "/usrdk.", "with its dot", "usrdk.");
+  EXPECT_EQ(drives.read("A:\\usrdk."), "with its dot");
+  EXPECT_TRUE(drives.exists("A:\\USRDK."));
+  drives.write("A:\\USRDK", "as Windows names it");
+  EXPECT_EQ(drives.read("A:\\usrdk."), "as Windows names it");
+  EXPECT_EQ(drives.read("A:\\usrdk"), "as Windows names it");
+}
+
 #ifdef _WIN32
 // A user's drives are the machine's own there. One that is not there, or has no diskette in it, must be
 // refused by the program, never by a box of Windows' own that asks the user to insert a disk.

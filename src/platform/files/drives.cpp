@@ -13,12 +13,13 @@
 namespace qorin {
 namespace {
 
-QString entryNamed(const QDir& folder, const QString& name) {
+std::optional<QString> entryNamed(const QDir& folder, const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
   if (folder.exists(name)) return name;
   for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
   }
-  return name;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,10 +52,18 @@ QString Drives::resolve(const QString& path) const {
   if (!isDrivePath(path) || names.contains("..")) throw Refusal("路徑錯誤: " + path);
   QString real = folderOf(path[0]);
   if (!QFileInfo(real).isDir()) throw Refusal("磁碟機 " + path.left(2).toUpper() + " 不存在或尚未就緒");
-  for (QString name : names) {
-    // As Windows reads a name: "usrdk." is the file USRDK, which has no extension.
+  for (const QString& written : names) {
+    // As Windows reads a name: "usrdk." is the file USRDK, which has no extension. A file that was
+    // given the name with its dot here, which Windows could not have made, is still found by it.
+    QString name = written;
     while (name.endsWith(u'.') || name.endsWith(u' ')) name.chop(1);
-    if (!name.isEmpty()) real += u'/' + entryNamed(QDir(real), name);
+    const QDir folder(real);
+    const auto found = entryNamed(folder, name);
+    if (const auto entry = found ? found : entryNamed(folder, written)) {
+      real += u'/' + *entry;
+    } else if (!name.isEmpty()) {
+      real += u'/' + name;
+    }
   }
   return real;
 }

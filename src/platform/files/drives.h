@@ -18,7 +18,8 @@ class Drives {
   static bool isDrivePath(const QString& path);
 
   /// The real path. Names match without regard to case and without the dots and blanks that end
-  /// them, as on a diskette. Refused when the drive does not exist or the path would leave it.
+  /// them, as on a diskette, and as written where no file bears such a name. Refused when the drive
+  /// does not exist or the path would leave it.
   QString resolve(const QString& path) const;
   bool exists(const QString& path) const;
   QByteArray read(const QString& path) const;
