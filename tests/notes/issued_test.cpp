@@ -28,6 +28,22 @@ TEST_F(CheckBooks, TheNextNumberNeverLeavesTheRange) {
   }
 }
 
+TEST_F(CheckBooks, IsUsedUpOnceTheNumbersAfterTheOneTakenHaveAllBeenIssued) {
+  addBook("01", "KZ0000001", "KZ0000003");
+  addIssued({{"票據號碼", "KZ0000003"}});
+  const auto take = [&](const QString& number) {
+    Row note(db().table("chko"), {{"票據號碼", number}, {"付款行庫", "01"}});
+    Transaction transaction(db());
+    notes::takeNumber(db(), note);
+    transaction.commit();
+    return stored("chkobook", {"最後使用號碼", "用訖"}).join(",");
+  };
+  EXPECT_EQ(take("KZ0000001"), "KZ0000001|");
+  EXPECT_EQ(notes::usableBooks(db()).size(), 1);
+  EXPECT_EQ(take("KZ0000002"), "KZ0000002|✓");
+  EXPECT_TRUE(notes::usableBooks(db()).isEmpty());
+}
+
 TEST_F(CheckBooks, RangesOfOneAccountAreKeptApart) {
   addBook("01", "KX0000001", "KX0000050");
   open("c1支票本設定");

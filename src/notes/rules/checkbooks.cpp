@@ -68,7 +68,9 @@ void takeNumber(Database& database, Row& note) {
   if (number.isEmpty())
     throw Refusal("票據號碼 " + offered + " 已被使用, 且支票本已無可用號碼, 本張票據未存檔.");
   note.set({{"票據號碼", number}, {"票別", (*book)["票別"]}});
-  book->set({{"最後使用號碼", number}, {"用訖", number == book->text("終止票號")}});
+  // Used up with its last number, or when the numbers after this one have all been issued already.
+  book->set("最後使用號碼", number);
+  book->set("用訖", nextNumber(database, *book).isEmpty());
   database.update(*book);
 }
 
