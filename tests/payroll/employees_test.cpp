@@ -23,6 +23,37 @@ TEST_F(Employees, OnlyAValidNationalIdIsKept) {
   EXPECT_THAT(stored("emp", {"身份證錯誤", "戶籍地址"}), ElementsAre("|舊址"));
 }
 
+TEST_F(Employees, DeleteAndBackspacePassOverThePostcodesDash) {
+  open("h1人事資料");
+  ui.type("e1\n陳美玲\n");
+  struct Case {
+    int right;  ///< From the start of "403-01".
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {3, {{Qt::Key_Delete, {}}}, "403-1"},
+      {3, {{Qt::Key_Delete, {}}, {Qt::Key_Delete, {}}}, "403"},
+      {3, {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Delete, {}}}, "403-1"},
+      {4, {{Qt::Key_Backspace, {}}}, "400-1"},
+      {4, {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Backspace, {}}}, "400-1"},
+      {2,
+       {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Delete, {}}},
+       "400-1"}};
+  for (const Case& each : cases) {
+    ui.fill("郵遞區號", "40301");
+    ui.click("郵遞區號");
+    ui.key(Qt::Key_Home);
+    for (int step = 0; step < each.right; ++step) ui.key(Qt::Key_Right);
+    for (const auto& [key, modifiers] : each.keys) ui.key(key, modifiers);
+    EXPECT_EQ(ui.text("郵遞區號"), each.shown) << each.right << " " << each.keys.size();
+  }
+  ui.screenshot("人事資料-郵遞區號");
+  ui.key(Qt::Key_Tab);
+  ui.alt('S');
+  EXPECT_THAT(stored("emp", {"郵遞區號"}), ElementsAre("4001"));
+}
+
 TEST_F(Employees, TheSexIsTakenFromAnIdThatTellsIt) {
   open("h1人事資料");
   ui.type("e1\n陳美玲\n");

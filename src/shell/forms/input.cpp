@@ -52,6 +52,8 @@ class LineEdit : public QLineEdit {
   }
   QSize sizeHint() const override { return {widthFor(bytes_), QLineEdit::sizeHint().height()}; }
   QSize minimumSizeHint() const override { return {widthFor(std::min(bytes_, 26)), sizeHint().height()}; }
+  /// A mask whose separators Delete and Backspace pass over.
+  void setMask(QString mask) { mask_ = std::move(mask); }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
@@ -71,6 +73,9 @@ class LineEdit : public QLineEdit {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace))
+      passOverSeparators(event->key() == Qt::Key_Delete);
     // The validator would raise the letter too, but at the price of the undo history.
     QKeyEvent raised(event->type(), event->key(), event->modifiers(),
                      upperCase_ ? big5::upper(event->text()) : event->text());
@@ -86,9 +91,33 @@ class LineEdit : public QLineEdit {
     return std::max(look::textWidth(*this, bytes), fontMetrics().horizontalAdvance(widest_) + chrome);
   }
 
+  // A separator that is removed comes straight back, so the key would do nothing: it takes the character
+  // beyond the separators instead, as in any masked box. A selection of separators alone counts as the
+  // cursor at its start; one with a character of the value in it goes as it is.
+  void passOverSeparators(bool forward) {
+    const QString shown = text();
+    const auto isSeparator = [&](qsizetype at) {
+      return at >= 0 && at < std::min(shown.size(), mask_.size()) && !isMaskPlace(mask_[at]) &&
+             shown[at] == mask_[at];
+    };
+    qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    qsizetype to = hasSelectedText() ? from + selectedText().size() : from;
+    for (qsizetype at = from; at < to; ++at) {
+      if (!isSeparator(at)) return;
+    }
+    if (forward) {
+      while (isSeparator(to)) ++to;
+      setCursorPosition(int(to));
+    } else {
+      while (isSeparator(from - 1)) --from;
+      setCursorPosition(int(from));
+    }
+  }
+
   int bytes_;
   bool upperCase_;
   QString widest_;
+  QString mask_;
   bool enteringByMouse_ = false;
 };
 
@@ -103,6 +132,7 @@ class BoxInput : public Input {
     setWidget(edit_);
     keepLegible(*edit_);
     edit_->setValidator(typing_);
+    edit_->setMask(item->mask);
     if (item->password) edit_->setEchoMode(QLineEdit::Password);
     useInputMethod(*edit_, item->inputMethod.value_or(typing_->wantsInputMethod()));
     QObject::connect(edit_, &QLineEdit::textEdited, &form, [this] { typedIn(); });
