@@ -181,7 +181,8 @@ TEST_F(IssuedNotes, VoucherLinesNeedASavedNoteAndAreComparedWithItsAmount) {
   EXPECT_THAT(books(), ElementsAre("01|KX0000101|"));
 }
 
-TEST_F(IssuedNotes, TypingPastTheLastVoucherLineSaysThatTheLinesAreFull) {
+TEST_F(IssuedNotes, TypingPastTheLastVoucherLineSaysThatTheLinesAreFullAndStaysOnIt) {
+  const QString full = "付款明細最多16筆, 筆數超過, 系統將自動刪除";
   addBook("01", "KX0000101", "KX0000150");
   startCheck();
   ui.alt('S');
@@ -189,12 +190,26 @@ TEST_F(IssuedNotes, TypingPastTheLastVoucherLineSaysThatTheLinesAreFull) {
   ui.clickCell(-1, "憑證日期");
   for (int line = 1; line <= 16; ++line) ui.type("1151103\nAB" + QString::number(line) + "\n10\n");
   ui.screenshot("付票管理-付款明細已滿");
-  EXPECT_EQ(ui.ok(), "付款明細最多16筆, 筆數超過, 系統將自動刪除");
+  EXPECT_EQ(ui.ok(), full);
+  // Typed on as though it were a 17th line: the keys reach the 16th line, and no Enter saves the check.
+  ui.type("1151104\n");
+  EXPECT_EQ(ui.ok(), full);
+  ui.type("\n");
+  EXPECT_EQ(ui.ok(), full);
+  EXPECT_EQ(ui.rows({"憑證金額"}).back(), "1,151,104.00");
+  EXPECT_FALSE(db().from("chkodtl").exists());
+
   ui.clickCell(15, "憑證金額");
   ui.key(Qt::Key_Down);
-  EXPECT_EQ(ui.ok(), "付款明細最多16筆, 筆數超過, 系統將自動刪除");
+  EXPECT_EQ(ui.ok(), full);
+  ui.type("25\t");
+  EXPECT_EQ(ui.ok(), full);
+  EXPECT_EQ(ui.focused(), "憑證金額");
+  EXPECT_EQ(ui.currentRow(), 15);
   EXPECT_EQ(ui.rows().size(), 16);
-  EXPECT_EQ(ui.text("付款合計"), "160.00");
+  EXPECT_EQ(ui.text("付款合計"), "175.00");
+  EXPECT_FALSE(db().from("chkodtl").exists());
+  ui.screenshot("付票管理-付款明細已滿-續打");
 }
 
 TEST_F(IssuedNotes, AreCashedOrVoidByHandAndCashedInBulk) {

@@ -298,8 +298,11 @@ bool Grid::step(bool forward) {
     if (isStop(column)) return moveToCell(position(), column), true;
   }
   const int before = position();
+  const int notices = noticesShown();
   moveBy(by);
-  if (position() == before) return false;
+  // Told that it cannot go on, such as past the last line that it may hold, the user stays in the cell:
+  // what comes next is typed on, and must not reach a button beyond the grid.
+  if (position() == before) return noticesShown() != notices;
   for (int column = forward ? 0 : count - 1; column >= 0 && column < count; column += by) {
     if (isStop(column)) return moveToCell(position(), column), true;
   }

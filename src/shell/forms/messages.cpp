@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kNoticeMs = 2000;
 
+int notices = 0;
+
 /// The width that a window needs for its whole title in the frame around it.
 int titleRoom(const QString& title) {
   QFont bold = QApplication::font();
@@ -33,6 +35,7 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
       : QMessageBox(icon, title, text, buttons, frontWindow()) {
+    ++notices;
     setTextFormat(Qt::PlainText);
     for (const auto& [which, caption] :
          {std::pair{Ok, "確定"}, {Yes, "是(&Y)"}, {No, "否(&N)"}, {Cancel, "取消(&C)"}}) {
@@ -64,6 +67,7 @@ class MessageBox : public QMessageBox {
 class 錯誤提示 : public QDialog {
  public:
   explicit 錯誤提示(const QStringList& messages) : QDialog(frontWindow()) {
+    ++notices;
     setWindowTitle("錯誤訊息           Esc:離開");
     auto* list = new QListWidget;
     list->setAccessibleName("錯誤訊息");
@@ -173,7 +177,10 @@ void Placard::paintEvent(QPaintEvent* event) {
   painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
+int noticesShown() { return notices; }
+
 waitwindow::waitwindow(const QString& text, int milliseconds) {
+  ++notices;
   // Modal, so that nothing typed or clicked meanwhile reaches the screens; out of the window manager's
   // hands, which would give it a frame and a title bar.
   setWindowFlag(Qt::X11BypassWindowManagerHint);

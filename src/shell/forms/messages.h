@@ -29,6 +29,9 @@ Answer boxync(const QString& text);
 void boxwait(const QString& text, int milliseconds = 0);
 /// Shows the collected errors, if there are any, and answers whether there were.
 bool showerr(const logerror& errors);
+/// How many messages, notices and error lists have been put before the user so far: a caller can tell
+/// whether the work that it ran told the user something.
+int noticesShown();
 
 /// Shows the warning and answers false: `if (amount.isZero()) return refuse("…");`
 bool refuse(const QString& text);
