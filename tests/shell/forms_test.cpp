@@ -590,14 +590,14 @@ TEST_F(Forms, ConditionsAreInsertedRemovedAndKeptForTheNextFind) {
   ui.key(Qt::Key_Home);
   ui.alt('D');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
-  ui.key(Qt::Key_Escape);
+  ui.alt('C');
   ui.alt('F');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
   ui.alt('S');
   ui.alt('F');
   ui.click("過濾條件設定");  // Only one blank condition is offered at a time.
   EXPECT_EQ(ui.rows({"資料項目名稱", "邏輯型態"}), QStringList{"|且"});
-  ui.key(Qt::Key_Escape);
+  ui.alt('C');
 }
 
 TEST_F(Forms, ThePickListSearchesByPattern) {
