@@ -651,6 +651,7 @@ TEST_F(Forms, APickListHasAHeadingLineOnlyWhenItsColumnsHaveCaptions) {
     for (int column = 0; column < 2 && grid->horizontalHeader()->isVisibleTo(ui.front()); ++column)
       shown << grid->model()->headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(shown, heading);
+    if (heading.isEmpty()) ui.screenshot("getlist-無標題列");
     ui.key(Qt::Key_Escape);
   }
 }
