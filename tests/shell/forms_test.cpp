@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -590,14 +591,14 @@ TEST_F(Forms, ConditionsAreInsertedRemovedAndKeptForTheNextFind) {
   ui.key(Qt::Key_Home);
   ui.alt('D');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
-  ui.key(Qt::Key_Escape);
+  ui.alt('C');
   ui.alt('F');
   EXPECT_EQ(ui.rows({"資料項目名稱"}), QStringList{"發票號碼"});
   ui.alt('S');
   ui.alt('F');
   ui.click("過濾條件設定");  // Only one blank condition is offered at a time.
   EXPECT_EQ(ui.rows({"資料項目名稱", "邏輯型態"}), QStringList{"|且"});
-  ui.key(Qt::Key_Escape);
+  ui.alt('C');
 }
 
 TEST_F(Forms, ThePickListSearchesByPattern) {
@@ -633,6 +634,26 @@ TEST_F(Forms, APickListOfLongNamesShowsThemWhole) {
   EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(ui.rows().first().section(u'|', 1)));
   EXPECT_LE(list->horizontalScrollBar()->maximum(), 0);
   ui.key(Qt::Key_Escape);
+}
+
+TEST_F(Forms, APickListHasAHeadingLineOnlyWhenItsColumnsHaveCaptions) {
+  add("own", {{"公司編號", "01"}, {"公司名稱", "晴簷"}});
+  for (const auto& [captions, heading] :
+       {std::pair<std::optional<QStringList>, QStringList>{std::nullopt, {"公司編號", "公司名稱"}},
+        {QStringList{"代號", "名稱"}, {"代號", "名稱"}},
+        {QStringList{"代號"}, {"代號", ""}},
+        {QStringList{}, {}}}) {
+    PickList list{"公司資料", db().from("own"), {"公司編號", "公司名稱"}};
+    list.列示標題 = captions;
+    ui.run([&] { getlist(window.context(), list); });
+    const auto* grid = ui.front()->findChild<QTableView*>();
+    QStringList shown;
+    for (int column = 0; column < 2 && grid->horizontalHeader()->isVisibleTo(ui.front()); ++column)
+      shown << grid->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(shown, heading);
+    if (heading.isEmpty()) ui.screenshot("getlist-無標題列");
+    ui.key(Qt::Key_Escape);
+  }
 }
 
 TEST_F(Forms, TheQueryViewerShowsEachFieldByItsType) {

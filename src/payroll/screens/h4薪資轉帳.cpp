@@ -11,7 +11,7 @@ h4薪資轉帳::h4薪資轉帳(Context& context)
     : PeriodForm(context, {.caption = "薪資轉帳",
                            .使用權限系統編碼 = kPayRight,
                            .variables = {C("部門", 2), L("overwritedata")},
-                           .closeBox = false}) {
+                           .onlyButtonsClose = true}) {
   vars().set("overwritedata", true);
   const auto department = [this] { return vars().values({"部門"}); };
   content(

@@ -1,5 +1,7 @@
 #include "shell/dialogs/getlist.h"
 
+#include <QHeaderView>
+
 #include "shell/forms/browser.h"
 
 namespace qorin {
@@ -47,22 +49,28 @@ class ListDialog : public Form {
  private:
   Grid* makeGrid(const QString& initial) {
     // Whole names, so that two partners that begin alike can be told apart.
+    QStringList names;
+    for (const Name& name : list_.fieldlist) names << name.text();
+    const QStringList captions = list_.列示標題.value_or(names);
     GridColumns columns;
     for (const Name& name : list_.fieldlist) {
-      const QString heading = list_.列示標題.value(qsizetype(columns.size()), name.text());
+      const QString heading = captions.value(qsizetype(columns.size()));
       columns.emplace_back(shown(heading, name).width(tableOf(list_).field(name).width));
     }
+    Grid* grid = nullptr;
     if (const auto* query = std::get_if<Query>(&list_.sourcefile)) {
       auto* browser = new Browser(*this, *query, columns);
       browser->standOn(
           initial.isEmpty() ? std::nullopt : query->where(field(boundField(list_)) == initial).first());
-      return browser;
+      grid = browser;
+    } else {
+      grid = new Grid(*this, tableOf(list_), columns);
+      grid->setRows(std::get<RowSet>(list_.sourcefile));
+      const auto start = std::ranges::find(
+          grid->rows(), initial, [this](const Row& row) { return row.printed(boundField(list_)); });
+      if (start != grid->rows().end()) grid->setPosition(int(start - grid->rows().begin()));
     }
-    auto* grid = new Grid(*this, tableOf(list_), columns);
-    grid->setRows(std::get<RowSet>(list_.sourcefile));
-    const auto start = std::ranges::find(
-        grid->rows(), initial, [this](const Row& row) { return row.printed(boundField(list_)); });
-    if (start != grid->rows().end()) grid->setPosition(int(start - grid->rows().begin()));
+    if (captions.isEmpty()) grid->horizontalHeader()->hide();
     return grid;
   }
 

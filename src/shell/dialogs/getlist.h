@@ -12,8 +12,9 @@ struct PickList {
   std::variant<Query, RowSet> sourcefile;
   Names fieldlist;
   int boundcolumn = 1;
-  QStringList 列示標題;  ///< The fields' names, when not given.
-  Names 搜尋名稱欄位;    ///< Every listed text field, when not given.
+  /// The columns' captions: the fields' names when not given, and no heading line when empty.
+  std::optional<QStringList> 列示標題;
+  Names 搜尋名稱欄位;  ///< Every listed text field, when not given.
 };
 
 /// The searchable pick list, starting on the row whose bound column holds `initial`. Answers the

@@ -5,7 +5,7 @@
 namespace qorin {
 
 搜尋條件設定::搜尋條件設定(Context& context, Query workdb, std::optional<RowSet>& conditions)
-    : Form(context, {.caption = "過濾條件設定", .closeBox = false, .setcentury = true}),
+    : Form(context, {.caption = "過濾條件設定", .setcentury = true, .onlyButtonsClose = true}),
       workdb_(std::move(workdb)) {
   const QStringList fields = filter::whereFields(workdb_.table());
   const bool isFirstUse = !conditions;

@@ -31,7 +31,7 @@ class ModalWindow : public QDialog {
   void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
 
  protected:
-  void reject() override { form_.cancel(); }
+  void reject() override { form_.dismiss(); }
 
  private:
   Form& form_;
@@ -85,6 +85,10 @@ void Form::cancel() {
   bool agreed = false;
   act([&] { agreed = mayClose(); });
   if (agreed) finish(false);
+}
+
+void Form::dismiss() {
+  if (!settings_.onlyButtonsClose) cancel();
 }
 
 void Form::finish(bool accepted) {

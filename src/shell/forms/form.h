@@ -34,6 +34,7 @@ class Form : public QWidget {
     bool closeBox = true;
     bool setcentury = false;  ///< Dates follow the setting for two-digit years.
     bool maxButton = true;
+    bool onlyButtonsClose = false;  ///< No close box, and Esc does nothing: the form's buttons close it.
   };
 
   Form(Context& context, Settings settings);
@@ -65,11 +66,13 @@ class Form : public QWidget {
 
   /// Closes the form, answering true; asks nothing.
   void accept() { finish(true); }
-  /// Closes the form, answering false, if mayClose() agrees. Esc and the close box do this.
+  /// Closes the form, answering false, if mayClose() agrees.
   void cancel();
+  /// Esc, or the window's close: cancels, unless only the form's own buttons close it.
+  void dismiss();
 
   // For the window that holds the form.
-  bool hasCloseBox() const { return settings_.closeBox; }
+  bool hasCloseBox() const { return settings_.closeBox && !settings_.onlyButtonsClose; }
   bool hasMaxButton() const { return settings_.maxButton; }
   /// Completes the form before it is shown; `close` removes its window.
   void prepare(Action close);

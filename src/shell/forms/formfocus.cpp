@@ -299,7 +299,7 @@ Input* Form::buttonWithAccessKey(const QKeyEvent& key) const {
 bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
   const int code = key.key();
   if (code == Qt::Key_Alt || code == Qt::Key_Control || code == Qt::Key_Shift) return false;
-  if (code == Qt::Key_Escape) return cancel(), true;
+  if (code == Qt::Key_Escape) return dismiss(), true;
   if (Input* button = buttonWithAccessKey(key)) return press(*button), true;
   Input* input = inputAt(widget);
   if (isButton(input) && input->item()->cancels && (code == Qt::Key_Space || code == Qt::Key_Return))

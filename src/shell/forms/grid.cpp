@@ -78,7 +78,8 @@ QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   const int width = std::accumulate(full_.begin(), full_.end(), frame);
   return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
-          horizontalHeader()->sizeHint().height() + visibleRows_ * kRowHeight + frame};
+          (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height()) +
+              visibleRows_ * kRowHeight + frame};
 }
 
 QSize Grid::minimumSizeHint() const { return {std::min(sizeHint().width(), 240), 4 * kRowHeight}; }
