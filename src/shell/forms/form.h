@@ -67,6 +67,8 @@ class Form : public QWidget {
   void accept() { finish(true); }
   /// Closes the form, answering false, if mayClose() agrees. Esc and the close box do this.
   void cancel();
+  /// Whether it may close now, asking what its own exit asks. When not, it is as it was.
+  bool agreesToClose();
 
   // For the window that holds the form.
   bool hasCloseBox() const { return settings_.closeBox; }
@@ -107,6 +109,7 @@ class Form : public QWidget {
   virtual void completed() {}
   /// The form is on view.
   virtual void opened() {}
+  /// May ask and refuse. A form closes right after it agreed, unless another form keeps the user.
   virtual bool mayClose() { return true; }
   /// Runs however the form closes, also when a change of user closes it.
   virtual void closed() {}
