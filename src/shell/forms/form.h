@@ -122,6 +122,8 @@ class Form : public QWidget {
   virtual void typing() {}
   /// Where the value of an item lives that is neither a variable nor a setting.
   virtual Binding bindField(const Item& item);
+  /// The focus has come to the box of that field, or, with none, to a button, a grid or the form.
+  virtual void focusTaken(const Name& /*field*/) {}
   /// Runs before the item's own rule.
   virtual bool beforeRule(const Item& /*item*/) { return true; }
 
