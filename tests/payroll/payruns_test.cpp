@@ -232,6 +232,22 @@ TEST_F(PayRuns, AReadOnlyUserSeesTotalsThatAreNeverWritten) {
   }));
 }
 
+// With no figure to turn to, a read-only user's search boxes must still come back to the record shown.
+TEST_F(PayRuns, ShowTheKeyOfTheRecordOnViewOnceTheSearchIsLeft) {
+  hire("E1", "甲");
+  generate({december});
+  setRight(18, Access::ReadOnly);
+  open("h4薪資發放");
+  ui.type("114\t11");
+  ui.page("薪資瀏覽");
+  ui.screenshot("薪資發放-唯讀");
+  EXPECT_EQ(ui.text("年度") + ui.text("月份"), "11512");
+  ui.fill("月份", "11");
+  ui.click("印表");
+  ui.key(Qt::Key_Escape);
+  EXPECT_EQ(ui.text("月份"), "12");
+}
+
 TEST_F(PayRuns, AreLockedAndDeletedFromTheScreen) {
   hire("E1", "甲");
   hire("E2", "乙", {{"公司編號", "02"}});

@@ -121,5 +121,37 @@ TEST_F(SalarySlots, TheScreenStaysOpenWhileATotalWouldNotFit) {
   EXPECT_THAT(stored("emp", {"basic09"}), ElementsAre("0"));
 }
 
+TEST_F(SalarySlots, AChangeOfUserWaitsUntilTheyAreSettled) {
+  hire("E1", "甲", {{"basic01", 999999}, {"basic02", 999999}, {"basic09", 5}, {"自動計算", true}});
+  open("h5薪資科目");
+  ui.menu("A.基本資料", "X.退出系統");
+  ui.screenshot("退出系統-薪資科目");
+  EXPECT_THAT(ui.errors(), ElementsAre(Has("E1 的「申報薪資」")));
+  EXPECT_EQ(ui.title(), "薪資科目設定");
+  EXPECT_EQ(station.osystem.username, "SUPERVISOR");
+  EXPECT_THAT(stored("emp", {"basic09"}), ElementsAre("5"));
+  change("emp", {}, {{"basic02", 0}});
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  EXPECT_THAT(stored("emp", {"basic09"}), ElementsAre("0"));
+}
+
+TEST_F(SalarySlots, AreSettledAgainWhenChangedAfterAChangeOfUserThatAnotherScreenStopped) {
+  hire("E1", "甲", {{"basic09", 5}});
+  open("h5薪資科目");
+  open("a2客戶資料");
+  ui.type("c1");
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  ui.answer(QMessageBox::Cancel);
+  EXPECT_EQ(stored("emp", {"basic01", "basic09"}).front(), "30,000|0");
+  open("h5薪資科目");
+  ui.clickCell(0, "科目名稱");
+  ui.key(Qt::Key_Delete);
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  ui.no();
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  EXPECT_EQ(stored("emp", {"basic01"}).front(), "0");
+}
+
 }  // namespace
 }  // namespace qorin::test

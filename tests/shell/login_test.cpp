@@ -185,15 +185,70 @@ TEST_F(Users, AddedInAnEditionGetTheUnshownRightsThatItsWorkNeeds) {
   EXPECT_EQ(added("user匯款", "cat"), QStringList{"0|0|0|0"});
 }
 
-TEST_F(Users, ChangeWithoutBeingAskedAboutTheScreensLeftOpen) {
+// A new customer typed and not saved is asked about, however the user leaves.
+TEST_F(Users, ChangeOnlyAfterEachScreensUnsavedWorkWasAskedAbout) {
+  using Button = QMessageBox::StandardButton;
+  struct Case {
+    Button answer;
+    bool takenMeanwhile;
+    QString front;
+    QStringList customers;
+  };
+  const Case cases[] = {
+      {Button::Yes, false, "使用者登錄", {"C1|晨星文具"}},
+      {Button::No, false, "使用者登錄", {}},
+      {Button::Cancel, false, "客戶資料", {}},
+      {Button::Yes, true, "客戶資料", {"C1|"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(int(each.answer));
+    open("a2客戶資料");
+    ui.alt('A');
+    ui.type("c1\n晨星文具");
+    if (each.takenMeanwhile) add("cus", {{"客戶編號", "C1"}});
+    ui.key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(ui.answer(each.answer), "資料已修改, 是否存檔?");
+    if (each.takenMeanwhile) EXPECT_THAT(ui.ok(), Has("C1"));
+    EXPECT_EQ(ui.title(), each.front);
+    EXPECT_EQ(stored("cus", {"客戶編號", "簡稱"}), each.customers);
+    if (each.front == "使用者登錄") {
+      ui.type("supervisor\n");
+      EXPECT_EQ(ui.front(), nullptr);
+    } else {
+      EXPECT_EQ(station.osystem.username, "SUPERVISOR");
+      EXPECT_EQ(ui.text("客戶編號") + ui.text("客戶簡稱"), "C1晨星文具");
+      ui.closeAll();
+    }
+    Transaction transaction(db());
+    db().from("cus").remove();
+    db().from("cusdept").remove();
+    transaction.commit();
+  }
+}
+
+// Every screen is asked before any closes, and a No is carried out only when the change goes ahead.
+TEST_F(Users, ChangeNotWhileAnyScreenKeepsTheUser) {
+  add("cus", {{"客戶編號", "C1"}});
+  open("a2客戶資料");
+  ui.page("分支機構(送貨地址)");
+  ui.key(Qt::Key_Tab);
+  ui.type("台中倉");  // the only change, and its line is not left
   open("a5貨品資料");
   ui.type("P1\t螺絲");
-  ui.key(Qt::Key_F4, Qt::AltModifier);
-  EXPECT_FALSE(ui.hasMessage());
+  ui.run([&] { window.close(); });  // the close box
+  ui.screenshot("退出系統-未存檔");
+  EXPECT_EQ(ui.no(), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.answer(QMessageBox::Cancel), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.title(), "貨品資料");
+  EXPECT_EQ(ui.text("貨品編號") + ui.text("品名規格"), "P1螺絲");
+  EXPECT_FALSE(db().from("cusdept").exists() || db().from("pro").exists());
+
+  ui.menu("A.基本資料", "X.退出系統");
+  EXPECT_EQ(ui.yes(), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.yes(), "資料已修改, 是否存檔?");
   EXPECT_EQ(ui.title(), "使用者登錄");
-  ui.type("supervisor\n");
-  EXPECT_EQ(ui.front(), nullptr);
-  EXPECT_EQ(db().from("pro").count(), 0);
+  EXPECT_THAT(stored("cusdept", {"分支機構"}), testing::Contains("台中倉"));
+  EXPECT_EQ(stored("pro", {"貨品編號", "品名規格"}), QStringList{"P1|螺絲"});
 }
 
 TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {

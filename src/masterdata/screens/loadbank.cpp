@@ -7,8 +7,7 @@
 namespace qorin::masterdata {
 
 void loadbank::offer(Context& context) {
-  context.desktop.closeScreens();
-  if (yesno("請先確認所有使用者已退出系統?")) loadbank(context).exec();
+  if (context.desktop.leaveScreens() && yesno("請先確認所有使用者已退出系統?")) loadbank(context).exec();
 }
 
 loadbank::loadbank(Context& context)

@@ -53,14 +53,21 @@ Item EmployeeForm::nameSearchButton() {
 Item EmployeeForm::writeAtOnceTick() { return check("立即寫檔", "forcesave").writes().noTab(); }
 
 Item EmployeeForm::figure(const Item& item) {
-  // A month that was typed but not searched for must not stand above the figures being changed.
-  const auto showWhose = [this] {
-    showKey();
-    refresh();
-  };
-  return item.onEnter(showWhose).onLeave([this, name = item->field] {
+  return item.onLeave([this, name = item->field] {
     if (row()[name] != (*draft().stored())[name]) compute();
   });
+}
+
+// A key that was typed but not searched for must not stand above the row once the user turns elsewhere,
+// be it to a figure, a button or another page.
+void EmployeeForm::focusTaken(const Name& field) {
+  Names searched;
+  std::ranges::copy_if(
+      key_, std::back_inserter(searched), [this](const Name& name) { return vars().table().has(name); });
+  if (searched.empty() || std::ranges::find(searched, field) != searched.end()) return;
+  const Values typed = vars().values(searched);
+  showKey();
+  if (vars().values(searched) != typed) refresh();
 }
 
 Item EmployeeForm::slotBox(const Slot& slot, const QString& unnamed) {

@@ -41,6 +41,7 @@ class EmployeeForm : public baseform {
   void rowShown() override { showKey(); }
   void duringsave() override { compute(); }
   void edited() override;
+  void focusTaken(const Name& field) override;
 
  private:
   void showKey();

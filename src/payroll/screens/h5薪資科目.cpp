@@ -19,6 +19,12 @@ h5薪資科目::h5薪資科目(Context& context)
     : Form(context, {.caption = "薪資科目設定", .使用權限系統編碼 = kSlotsRight, .closeBox = false}),
       grid_(new Grid(*this, database().table("subj"), {box("科目名稱", "科目名稱"), check("免稅", "免稅")})) {
   grid_->writeAtOnce(database());
+  // A screen kept open after it was settled, by a change of user that another screen stopped, is
+  // settled again after any further change.
+  grid_->onEdit = [this, write = grid_->onEdit](const Row& before, Row& after) {
+    write(before, after);
+    settled_ = false;
+  };
   grid_->setVisibleRows(schema::kBasicSlots);
   reload();
   const auto groupButton = [this](const QString& caption, SlotGroup group) {
@@ -48,6 +54,7 @@ void h5薪資科目::showGroup(SlotGroup group) {
 void h5薪資科目::insert() {
   frmbar progress;
   insertSlot(database(), *grid_->current(), progress);
+  settled_ = false;
   reload();
   grid_->takeFocus();
 }
@@ -57,6 +64,7 @@ void h5薪資科目::remove() {
   if (!yesno("確定刪除科目(" + slot.text("科目名稱") + ")?")) return;
   frmbar progress;
   deleteSlot(database(), slot, progress);
+  settled_ = false;
   reload();
   grid_->takeFocus();
 }

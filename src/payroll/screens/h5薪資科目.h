@@ -10,7 +10,8 @@ class h5薪資科目 : public Form {
   explicit h5薪資科目(Context& context);
 
  protected:
-  bool mayClose() override { return settle(); }
+  /// As its close button, which takes what is being typed along.
+  bool mayClose() override { return leave() && settle(); }
   void closed() override { settle(); }
 
  private:

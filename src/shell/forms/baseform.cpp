@@ -190,10 +190,13 @@ void baseform::propose(const Name& field, const Value& value) {
   if (!wasChanged) draft_.countAsUnchanged();
 }
 
-bool baseform::mayLeaveRow() {
+bool baseform::mayLeaveRow() { return askAboutEdits(true); }
+
+// A closing screen keeps its edits until it is gone: another screen may yet keep the user.
+bool baseform::askAboutEdits(bool dropOnNo) {
   if (!keypressed() || isReadOnly()) return true;
   const Answer answer = boxync("資料已修改, 是否存檔?");
-  if (answer == Answer::No) revert();
+  if (answer == Answer::No && dropOnNo) revert();
   return answer == Answer::No || (answer == Answer::Yes && leave() && saveOnly());
 }
 

@@ -127,7 +127,7 @@ class baseform : public Form {
 
   void completed() override;
   void opened() override;
-  bool mayClose() override { return mayLeaveRow(); }
+  bool mayClose() override { return askAboutEdits(false); }
   void refreshing() override { lockpages(); }
   void typing() override { lockpages(); }
   void edited() override;
@@ -139,6 +139,8 @@ class baseform : public Form {
 
  private:
   void addButtonBar();
+  /// No drops the edits at once when `dropOnNo`; else they go with the screen.
+  bool askAboutEdits(bool dropOnNo);
   void move(const std::function<std::optional<Row>()>& target);
   void find();
   void lockpages();

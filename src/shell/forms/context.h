@@ -16,8 +16,9 @@ class Desktop {
   virtual ~Desktop() = default;
   /// Shows the modeless screen of that name, making it unless it is open already.
   virtual void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) = 0;
-  /// Closes every modeless screen at once, asking nothing. Each still does its closing work.
-  virtual void closeScreens() = 0;
+  /// Asks every modeless screen in turn, as its own exit would, and closes them all once each agreed.
+  /// False, with every screen still open, when one of them kept the user.
+  virtual bool leaveScreens() = 0;
 };
 
 /// The printers of this machine.

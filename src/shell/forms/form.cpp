@@ -82,9 +82,14 @@ void Form::start() {
 }
 
 void Form::cancel() {
+  if (agreesToClose()) finish(false);
+}
+
+bool Form::agreesToClose() {
+  if (!open_) return true;
   bool agreed = false;
   act([&] { agreed = mayClose(); });
-  if (agreed) finish(false);
+  return agreed;
 }
 
 void Form::dismiss() {

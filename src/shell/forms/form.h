@@ -70,6 +70,8 @@ class Form : public QWidget {
   void cancel();
   /// Esc, or the window's close: cancels, unless only the form's own buttons close it.
   void dismiss();
+  /// Whether it may close now, asking what its own exit asks. When not, it is as it was.
+  bool agreesToClose();
 
   // For the window that holds the form.
   bool hasCloseBox() const { return settings_.closeBox && !settings_.onlyButtonsClose; }
@@ -110,6 +112,7 @@ class Form : public QWidget {
   virtual void completed() {}
   /// The form is on view.
   virtual void opened() {}
+  /// May ask and refuse. A form closes right after it agreed, unless another form keeps the user.
   virtual bool mayClose() { return true; }
   /// Runs however the form closes, also when a change of user closes it.
   virtual void closed() {}
@@ -122,6 +125,8 @@ class Form : public QWidget {
   virtual void typing() {}
   /// Where the value of an item lives that is neither a variable nor a setting.
   virtual Binding bindField(const Item& item);
+  /// The focus has come to the box of that field, or, with none, to a button, a grid or the form.
+  virtual void focusTaken(const Name& /*field*/) {}
   /// Runs before the item's own rule.
   virtual bool beforeRule(const Item& /*item*/) { return true; }
 

@@ -119,6 +119,7 @@ bool Form::leave() {
 
 void Form::enter(Input* input) {
   current_ = input && !isButton(input) && input->isAvailable() ? input : nullptr;
+  attempt([this] { focusTaken(current_ ? current_->item()->field : Name()); });
   if (!current_) return;
   input->entered();
   if (input->item()->onEnter) attempt(input->item()->onEnter);
@@ -147,7 +148,10 @@ bool Form::moveTo(QWidget* widget) {
     return false;
   }
   actgrid_ = grid;
-  act([grid] { grid->enterfocus(); });
+  act([this, grid] {
+    focusTaken({});
+    grid->enterfocus();
+  });
   return true;
 }
 
@@ -165,6 +169,7 @@ void Form::giveFocus(QWidget* widget) {
   }
   if (!grid) return enter(inputAt(widget));
   actgrid_ = grid;
+  attempt([this] { focusTaken({}); });
   grid->enterfocus();
   refresh();
 }

@@ -7,8 +7,7 @@ namespace qorin {
 namespace {
 
 bool mayStart(Context& context) {
-  context.desktop.closeScreens();
-  return yesno("注意!! 請先結束全部子系統,並確定無他人使用中.");
+  return context.desktop.leaveScreens() && yesno("注意!! 請先結束全部子系統,並確定無他人使用中.");
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ void MainWindow::logout() {
     return;
   }
   const QScopedValueRollback busy(loggingIn_, true);
-  closeScreens();
+  if (!leaveScreens()) return;
   who_->clear();
   bool admitted = false;
   attempt([&] { admitted = login(context_); });
@@ -176,11 +176,9 @@ void MainWindow::logout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // Most desktops keep Alt+F4 for themselves and send it on as a request to close.
-  if (event->spontaneous() && QApplication::queryKeyboardModifiers() == Qt::AltModifier) {
-    QMetaObject::invokeMethod(
-        this, [this] { logout(); }, Qt::QueuedConnection);
-  }
+  // The close box, and Alt+F4 on the desktops that keep it for themselves, mean the change of user.
+  QMetaObject::invokeMethod(
+      this, [this] { logout(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) {
@@ -199,6 +197,16 @@ void MainWindow::open(const QString& name, const std::function<std::unique_ptr<F
   window->show();
   area_->setActiveSubWindow(window);
   window->form().start();
+}
+
+bool MainWindow::leaveScreens() {
+  // In the order they were opened, each in front while it may ask; the one that keeps the user stays there.
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    area_->setActiveSubWindow(window);
+    if (!static_cast<ScreenWindow*>(window)->form().agreesToClose()) return false;
+  }
+  closeScreens();
+  return true;
 }
 
 void MainWindow::closeScreens() {

@@ -21,12 +21,14 @@ class MainWindow : public QMainWindow, public Desktop {
 
   Context& context() { return context_; }
   void buildMenu(const Edition& edition);
-  /// Closes the screens and asks for a user. When nobody logs in, `onLeft` runs.
+  /// Closes the screens, each after it agreed, and asks for a user. When nobody logs in, `onLeft` runs.
   void logout();
   Action onLeft;
 
   void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) override;
-  void closeScreens() override;
+  bool leaveScreens() override;
+  /// Closes every modeless screen at once, asking nothing. Each still does its closing work.
+  void closeScreens();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
