@@ -223,6 +223,17 @@ TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
   EXPECT_FALSE(db().from("billsal").exists());
 }
 
+TEST_F(Trade, ABillWithoutLinesShowsTheHeadingsOfItsLinesOnView) {
+  addVoucher(*this, sales(), "V1", "C1", Date::roc(115, 12, 1), 5000);
+  generate(db(), sales(), 12);
+  open("d2應收帳單");
+  ui.page("瀏覽");
+  ui.screenshot("應收帳單管理-瀏覽-無明細");
+  EXPECT_EQ(
+      ui.wholeColumns(1),
+      (QStringList{"項次", "票號", "票面金額", "票到期日", "收票序號", "匯款", "現金", "收款日期", "備註"}));
+}
+
 TEST_F(Trade, ATypedDiscountWaitsUntilTheNextLineAmountWritesTheBill) {
   for (const billing::Side* side : {&sales(), &purchases()}) {
     openLines(*side, side->isSales ? "C1" : "S1");

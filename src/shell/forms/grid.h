@@ -147,6 +147,8 @@ class Grid : public QTableView {
   std::vector<int> widths_;
   /// Each column's width for the largest value that its field holds.
   std::vector<int> full_;
+  /// The widest that a column may grow to for its values: its field's whole width, or what it is given.
+  std::vector<int> whole_;
   /// The columns that are sized to their values.
   std::vector<int> fitted_;
   /// The rows that the columns were last fitted to.
