@@ -533,7 +533,14 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     open(list);
     ui.alt('P');
     const QString whole = list[0] == 'd' ? "999,999,999,999,999" : "9,999,999,999,999";
-    EXPECT_THAT(print(), Has(whole + " " + whole + " 9,999,999,999,999.99 AB1234567 116/12/31")) << list;
+    EXPECT_THAT(print(), Has(whole + " " + whole + " 9,999,999,999,999.99 AB1234567 116/12/31 " + name(20)))
+        << list;
+    ui.closeAll();
+  }
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    open(side->isSales ? "d3客戶對帳單" : "f3廠商對帳單");
+    ui.alt('P');
+    EXPECT_THAT(print(), Has(side->advance.text() + " 999,999,999")) << side->advance.text().toStdString();
     ui.closeAll();
   }
   const auto look = [this](const QString& picture) {
