@@ -72,6 +72,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     if (columns_[column].item->kind == Kind::Shown && !isTick) fitted_.push_back(column);
   }
   full_ = widths_;
+  hinted_ = full_;
   for (int column = 0; column < int(columns_.size()); ++column) {
     const Item& item = columns_[column].item;
     whole_.push_back(look::textWidth(*this, item.shownBytes(displayWidth(fields_[column], item), kFarthest)));
@@ -80,7 +81,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
 
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-  const int width = std::accumulate(full_.begin(), full_.end(), frame);
+  const int width = std::accumulate(hinted_.begin(), hinted_.end(), frame);
   return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           horizontalHeader()->sizeHint().height() + visibleRows_ * kRowHeight + frame};
 }
@@ -96,6 +97,13 @@ void Grid::resizeEvent(QResizeEvent* event) {
 void Grid::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
   fitColumns();
+}
+
+void Grid::fitToRows() {
+  fittedRows_.clear();
+  fitColumns();
+  hinted_ = widths_;
+  updateGeometry();
 }
 
 void Grid::giveSpare() {
@@ -135,12 +143,14 @@ void Grid::fitColumns() {
   const auto measure = [&](int row, int column) {
     return advance(model_->data(model_->index(row, column), Qt::DisplayRole).toString()) + kCellMargins;
   };
+  // Before it is shown, the page is as wide as the grid may ask for.
+  const int page = isVisible() ? viewport()->width() : isSpread_ ? kWidestSpread : kWidestHint;
   bool changed = false;
   for (const int column : fitted_) {
     // Rows on view only ever widen a column: it would not do for it to narrow while the user scrolls.
     int widest = sameRows && !none ? widths_[column] : advance(columns_[column].item->label) + kCellMargins;
     for (int row = top; row <= bottom; ++row) widest = std::max(widest, measure(row, column));
-    const int room = std::max(full_[column], std::min(whole_[column], viewport()->width()));
+    const int room = std::max(full_[column], std::min(whole_[column], page));
     widest = std::max(std::min(widest, room), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;
     widths_[column] = widest;
