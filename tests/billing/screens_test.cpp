@@ -223,6 +223,17 @@ TEST_F(Trade, LinesAreWrittenAtOnceAndGuardTheirBill) {
   EXPECT_FALSE(db().from("billsal").exists());
 }
 
+TEST_F(Trade, ABillWithoutLinesShowsTheHeadingsOfItsLinesOnView) {
+  addVoucher(*this, sales(), "V1", "C1", Date::roc(115, 12, 1), 5000);
+  generate(db(), sales(), 12);
+  open("d2應收帳單");
+  ui.page("瀏覽");
+  ui.screenshot("應收帳單管理-瀏覽-無明細");
+  EXPECT_EQ(
+      ui.wholeColumns(1),
+      (QStringList{"項次", "票號", "票面金額", "票到期日", "收票序號", "匯款", "現金", "收款日期", "備註"}));
+}
+
 TEST_F(Trade, ATypedDiscountWaitsUntilTheNextLineAmountWritesTheBill) {
   for (const billing::Side* side : {&sales(), &purchases()}) {
     openLines(*side, side->isSales ? "C1" : "S1");
@@ -369,9 +380,22 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   ui.screenshot("應付帳單管理-付款明細");
   ui.page("資料維護");
   ui.screenshot("應付帳單管理");
+  // A short list leaves the bill's figures in view beside it.
+  const auto hiddenFigures = [this] {
+    QStringList hidden;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+      if (box->window() != &window || !box->isVisible() || box->text().isEmpty()) continue;
+      const QRect place(box->mapToGlobal(QPoint()), box->size());
+      if (place.intersects(ui.front()->frameGeometry())) hidden << box->accessibleName();
+    }
+    return hidden;
+  };
   ui.click("應付帳款轉帳");
   ui.screenshot("應付帳款轉帳");
   EXPECT_EQ(ui.rows(), QStringList());
+  const QStringList hidden = hiddenFigures();
+  for (const char* figure : {"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})
+    EXPECT_FALSE(hidden.contains(figure)) << figure << " in " << hidden.join(u' ').toStdString();
   ui.alt('C');
   ui.click("應付帳款匯款");
   ui.alt('A');
@@ -522,7 +546,14 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     open(list);
     ui.alt('P');
     const QString whole = list[0] == 'd' ? "999,999,999,999,999" : "9,999,999,999,999";
-    EXPECT_THAT(print(), Has(whole + " " + whole + " 9,999,999,999,999.99 AB1234567 116/12/31")) << list;
+    EXPECT_THAT(print(), Has(whole + " " + whole + " 9,999,999,999,999.99 AB1234567 116/12/31 " + name(20)))
+        << list;
+    ui.closeAll();
+  }
+  for (const billing::Side* side : {&sales(), &purchases()}) {
+    open(side->isSales ? "d3客戶對帳單" : "f3廠商對帳單");
+    ui.alt('P');
+    EXPECT_THAT(print(), Has(side->advance.text() + " 999,999,999")) << side->advance.text().toStdString();
     ui.closeAll();
   }
   const auto look = [this](const QString& picture) {

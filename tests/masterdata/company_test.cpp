@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <QLineEdit>
+
 #include "support/driver.h"
 
 namespace qorin::test {
@@ -54,6 +57,29 @@ TEST_F(Company, ItsAccountMustBeAtTheHomeBank) {
   EXPECT_EQ(ui.rows({"存款銀行"}), QStringList{"岱沐商銀營業部"});
   ui.alt('P');
   EXPECT_THAT(print(), AllOf(Has("岱沐商銀營業部"), Has("00120000019")));
+}
+
+// Two captions have no colon; their last character stands as far from the box as the others' does.
+TEST_F(Company, ACaptionWithoutAColonKeepsItsDistanceFromItsBox) {
+  open("a4公司資料");
+  ui.screenshot("公司資料");
+  const auto gap = [this](const QString& caption) {
+    QWidget& screen = *ui.front();
+    const QString name = QString(caption).remove(u':');
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+      if (label->text() != caption) continue;
+      for (const QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+        if (box->accessibleName() != name) continue;
+        const int textEnd = label->mapTo(&screen, label->contentsRect().topRight()).x();
+        return box->mapTo(&screen, QPoint()).x() - textEnd;
+      }
+    }
+    ADD_FAILURE() << caption.toStdString();
+    return 0;
+  };
+  const int colon = ui.front()->fontMetrics().horizontalAdvance(u':');
+  for (const char* caption : {"所得稅稽徵機關", "所得稅媒體代號"})
+    EXPECT_GE(gap(caption), gap("公司編號:") + colon) << caption;
 }
 
 }  // namespace

@@ -160,6 +160,11 @@ TEST_F(Longest, EveryScreenAndListShowsThemWhole) {
   ui.screenshot("客戶資料-分支機構-最長");
   ui.page("瀏覽");
   ui.screenshot("客戶資料-瀏覽-最長");
+  // The full name and the address are longer than a column's usual room, but not than the page.
+  EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({"客戶編號", "簡稱", "公司全銜"}));
+  for (int column = 0; column < 4; ++column) ui.key(Qt::Key_Right);
+  ui.screenshot("客戶資料-瀏覽-地址-最長");
+  EXPECT_THAT(ui.wholeColumns(), testing::Contains("公司地址"));
   ui.alt('P');
   ui.alt('P');
   // The address has room for lines of 13 characters and more.

@@ -131,18 +131,37 @@ TEST_F(Reports, ALongLineBreaksBetweenItsPhrasesNotInsideACaption) {
   addRows("甲", 1);
   const QString address = "地址: " + QString(39, u'長') + "尾";
   const QString page =
-      pages({.title = "出貨明細",
-             .selection = {"客戶: " + QString(30, u'長'), "票據到期日: 115/01/01 至 115/01/31",
-                           "承辦公司: 全部"},
-             .columns = {"品名"},
-             .foot =
-                 [&](const Scope&) {
-                   return Lines{plain(
-                       {text(address + "　　電話: 02-2655-0100　　統一編號: 04595257").centred().size(9)})};
-                 }})
+      pages(
+          {.title = "出貨明細",
+           .selection = {"客戶: " + QString(30, u'長'), "票據到期日: 115/01/01 至 115/01/31",
+                         "承辦公司: 全部"},
+           .columns = {"品名"},
+           .foot =
+               [&](const Scope&) {
+                 return Lines{
+                     plain(
+                         {text(address + "　　電話: 02-2655-0100　　統一編號: 04595257").centred().size(9)}),
+                     // A caption stays with its figure.
+                     plain({text("合計金額 999,999,999,999　折讓金額 999,999,999　營業稅 999,999,999,999　"
+                                 "預收金額 999,999,999",
+                                 7)
+                                .right()
+                                .size(9),
+                            text("未收金額 999,999,999,999", 2.4).right().bold()})};
+               }})
           .first();
   EXPECT_THAT(page, AllOf(Has("統一編號: 04595257"), Has("電話: 02-2655-0100"), Has("承辦公司: 全部"),
-                          Has("票據到期日: 115/01/01 至 115/01/31")));
+                          Has("票據到期日: 115/01/01 至 115/01/31"), Has("預收金額 999,999,999\n")));
+}
+
+// Where not every text has room for one line, those nearest to it keep it, rather than all of them wrap.
+TEST_F(Reports, TheShortestOfTheTextsThatWouldWrapKeepsItsLine) {
+  rows = RowSet(Fields{C("名稱", 100), C("內容", 40), N("金額", 15, 2)});
+  const QString name = QString(44, u'長') + "尾";
+  const QString memo = QString(15, u'短') + "尾";
+  rows.append({{"名稱", name}, {"內容", memo}, {"金額", 9999999999.99_d}});
+  const QString page = pages({.title = "未兌現票據", .columns = {"名稱", "內容", "金額"}}).first();
+  EXPECT_THAT(page, AllOf(Has(memo), Not(Has(name)), Has("9,999,999,999.99")));
 }
 
 }  // namespace

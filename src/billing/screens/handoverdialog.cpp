@@ -16,6 +16,8 @@ HandOverDialog::HandOverDialog(Context& context, Route route)
        shown("廠商", remits ? "收款人戶名" : "轉帳戶名").wholeWidth(),
        {"交易金額", remits ? "匯款金額" : "交易金額"}});
   picks->offer(waiting);
+  // As narrow as the lines allow, so that the bill's figures stay in view beside it.
+  picks->fitToRows();
   const auto handTickedOver = [=, this] {
     handOver(database(), route, picks->ticked());
     accept();

@@ -13,6 +13,8 @@ constexpr qreal kComfortableWrapped = 13;
 constexpr qreal kNarrowestHeading = 4.1;
 // Between a right-aligned column and a left-aligned one after it, whose texts would otherwise touch.
 constexpr qreal kGap = 1;
+// Rather than wrap, the letters may shrink by so much, so that every text keeps its line.
+constexpr qreal kLeastShrunk = 0.9;
 
 bool hasCents(const Value& value) { return value.is<Decimal>() && value.number().decimals() > 0; }
 
@@ -46,9 +48,15 @@ ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Types
   all.fill(std::accumulate(gaps_.begin(), gaps_.end(), 0.0));
   for (const Need& need : needs) std::ranges::transform(all, need, all.begin(), std::plus());
   points_ = std::min(points_, pageWidth / all.front());
+  if (all.back() * points_ > pageWidth && all.back() * points_ * kLeastShrunk <= pageWidth)
+    points_ = pageWidth / all.back();
   const qreal room = pageWidth / points_;
   size_t step = 0;
   while (step + 1 < all.size() && all[step + 1] <= room + 1e-6) ++step;
+  if (step + 2 == all.size()) {
+    fitWhole(needs, room - all[step]);
+    return;
+  }
   for (const Need& need : needs) {
     if (step + 1 == all.size()) {
       widths_.push_back(need.back() + (room - all.back()) / qreal(needs.size()));
@@ -57,6 +65,25 @@ ColumnLayout::ColumnLayout(const Report& report, const RowSet& rows, const Types
       widths_.push_back(need[step] + (need[step + 1] - need[step]) * share);
     }
   }
+}
+
+// Short of room for every text on one line, the texts nearest to it get their line first, so that as
+// few wrap as can be; those that still wrap share what is left.
+void ColumnLayout::fitWhole(const std::vector<Need>& needs, qreal spare) {
+  const auto more = [&needs](size_t column) { return needs[column][3] - needs[column][2]; };
+  std::vector<size_t> order(needs.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  std::ranges::stable_sort(order, std::less(), more);
+  for (const Need& need : needs) widths_.push_back(need[2]);
+  auto rest = order.begin();
+  for (; rest != order.end() && more(*rest) <= spare + 1e-6; ++rest) {
+    spare -= more(*rest);
+    widths_[*rest] = needs[*rest][3];
+  }
+  qreal wanted = 0;
+  for (auto column = rest; column != order.end(); ++column) wanted += more(*column);
+  for (auto column = rest; column != order.end(); ++column)
+    widths_[*column] += spare * more(*column) / wanted;
 }
 
 Cell ColumnLayout::cell(size_t index, const Row& row) const {

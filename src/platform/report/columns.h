@@ -23,6 +23,7 @@ class ColumnLayout {
   /// The cell of that column, and the gap after it.
   void append(Line& line, size_t column, Cell cell) const;
   Need measure(size_t column, const RowSet& rows, const Typesetter& typesetter) const;
+  void fitWhole(const std::vector<Need>& needs, qreal spare);
 
   const Report& report_;
   std::vector<qreal> widths_;

@@ -61,8 +61,9 @@ struct Scope {
 /// The lines of a band stay on one page when they can.
 using Band = std::function<Lines(const Scope&)>;
 
-/// Columns are as wide as their texts ask; when the page is too narrow, long texts wrap and then
-/// the letters shrink. Amounts are never cut.
+/// Columns are as wide as their texts ask; when the page is a little too narrow, the letters shrink
+/// a little; when more, long texts wrap, those nearest to one line keeping it, and then the letters
+/// shrink. Amounts are never cut.
 struct Column {
   Column(const char* name) : Column(name, name) {}
   Column(const Name& name) : Column(name.text(), name) {}

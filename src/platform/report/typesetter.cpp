@@ -30,6 +30,16 @@ qsizetype lastBlank(QStringView text) {
   return -1;
 }
 
+// Phrases are parted by a wide blank or by two blanks; one blank parts a caption from its figure.
+qsizetype lastPhraseBreak(QStringView text) {
+  for (qsizetype at = text.size() - 1; at > 0; --at) {
+    if (text[at] != u'\u3000' && !(text[at] == u' ' && text[at - 1] == u' ')) continue;
+    while (at > 0 && text[at - 1].isSpace()) --at;
+    return at;
+  }
+  return -1;
+}
+
 // Beside Latin letters the font would swap in digits that a PDF cannot name, and a code such as
 // A001 could then be neither searched nor copied.
 QStringList runs(const QString& line) {
@@ -81,9 +91,13 @@ QStringList Typesetter::wrapped(const Cell& cell, qreal cellWidth) const {
         --wordStart;
       }
       if (wordStart > 0) end = wordStart;
-      // Phrases joined by blanks, such as "地址: …　　統一編號: …", break between phrases rather
-      // than inside a caption, unless that would leave the line less than half full.
-      if (end < rest.size() && !rest[end].isSpace() && !rest[end - 1].isSpace()) {
+      // Phrases joined by blanks, such as "地址: …　　統一編號: …" or "預收金額 999,999　未收金額 …",
+      // break between phrases rather than inside a caption or between a caption and its figure, unless
+      // that would leave the line less than half full.
+      if (const qsizetype phrase = lastPhraseBreak(QStringView(rest).first(end));
+          end < rest.size() && phrase > end / 2) {
+        end = phrase;
+      } else if (end < rest.size() && !rest[end].isSpace() && !rest[end - 1].isSpace()) {
         const qsizetype blank = lastBlank(QStringView(rest).first(end));
         if (blank > end / 2) end = blank;
       }

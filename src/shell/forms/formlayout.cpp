@@ -33,6 +33,9 @@ QLabel* labelFor(const Item& item) {
   auto* label = new QLabel(item->label);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | (item->kind == Kind::Memo ? Qt::AlignTop : Qt::AlignVCenter));
+  // A caption without a colon keeps the colon's room, so that it stands as far from its box as the others.
+  if (!item->label.endsWith(u':') && !item->label.endsWith(u'：'))
+    label->setContentsMargins(0, 0, label->fontMetrics().horizontalAdvance(u':'), 0);
   return label;
 }
 
@@ -81,7 +84,7 @@ void FormLayout::addColumns(QGridLayout& columns, const std::vector<Item>& row) 
         std::find_if(first + 1, row.end(), [this](const Item& item) { return hasLabelColumn(item); });
     if (hasLabelColumn(*first)) {
       QLabel* label = labelFor(*first);
-      if (column > 0) label->setContentsMargins(kColumnGap, 0, 0, 0);
+      if (column > 0) label->setContentsMargins(label->contentsMargins() + QMargins(kColumnGap, 0, 0, 0));
       columns.addWidget(label, at, column);
     }
     columns.addLayout(inputs({first, end}), at, column + 1, 1, end == row.end() ? kEdgeColumn - column : 1);

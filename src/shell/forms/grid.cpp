@@ -72,11 +72,16 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
     if (columns_[column].item->kind == Kind::Shown && !isTick) fitted_.push_back(column);
   }
   full_ = widths_;
+  hinted_ = full_;
+  for (int column = 0; column < int(columns_.size()); ++column) {
+    const Item& item = columns_[column].item;
+    whole_.push_back(look::textWidth(*this, item.shownBytes(displayWidth(fields_[column], item), kFarthest)));
+  }
 }
 
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-  const int width = std::accumulate(full_.begin(), full_.end(), frame);
+  const int width = std::accumulate(hinted_.begin(), hinted_.end(), frame);
   return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height()) +
               visibleRows_ * kRowHeight + frame};
@@ -86,12 +91,20 @@ QSize Grid::minimumSizeHint() const { return {std::min(sizeHint().width(), 240),
 
 void Grid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  if (isVisible()) fitColumns();  // a wider page may give a long value its room
   giveSpare();
 }
 
 void Grid::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
   fitColumns();
+}
+
+void Grid::fitToRows() {
+  fittedRows_.clear();
+  fitColumns();
+  hinted_ = widths_;
+  updateGeometry();
 }
 
 void Grid::giveSpare() {
@@ -113,8 +126,8 @@ int Grid::advance(const QString& text) {
 }
 
 // A value that is only shown needs no room for the largest that its field could hold: its column is as wide
-// as the widest on hand, so that a row of many amounts or names shows them all. Typed columns keep their
-// room.
+// as the widest on hand, so that a row of many amounts or names shows them all, and a long name grows past
+// the usual room up to the page's width. Typed columns keep their room; an empty grid shows its headings.
 void Grid::fitColumns() {
   // All rows are measured only when other rows have come, and otherwise those on view, where typing and
   // rules change values: a computed value may cost a lookup.
@@ -126,16 +139,20 @@ void Grid::fitColumns() {
   const int top = sameRows ? std::max(rowAt(0), 0) : 0;
   const int bottom =
       sameRows && rowAt(viewport()->height() - 1) >= 0 ? rowAt(viewport()->height() - 1) : rows().size() - 1;
-  if (top > bottom) return;
+  const bool none = rows().isEmpty();
+  if (top > bottom && !none) return;
   const auto measure = [&](int row, int column) {
     return advance(model_->data(model_->index(row, column), Qt::DisplayRole).toString()) + kCellMargins;
   };
+  // Before it is shown, the page is as wide as the grid may ask for.
+  const int page = isVisible() ? viewport()->width() : isSpread_ ? kWidestSpread : kWidestHint;
   bool changed = false;
   for (const int column : fitted_) {
     // Rows on view only ever widen a column: it would not do for it to narrow while the user scrolls.
-    int widest = sameRows ? widths_[column] : advance(columns_[column].item->label) + kCellMargins;
+    int widest = sameRows && !none ? widths_[column] : advance(columns_[column].item->label) + kCellMargins;
     for (int row = top; row <= bottom; ++row) widest = std::max(widest, measure(row, column));
-    widest = std::max(std::min(widest, full_[column]), horizontalHeader()->minimumSectionSize());
+    const int room = std::max(full_[column], std::min(whole_[column], page));
+    widest = std::max(std::min(widest, room), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;
     widths_[column] = widest;
     setColumnWidth(column, widest);

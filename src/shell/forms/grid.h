@@ -59,6 +59,9 @@ class Grid : public QTableView {
   void setVisibleRows(int count) { visibleRows_ = count; }
   /// Asks room for its columns up to the width of a small screen, not only of a usual window.
   void spread() { isSpread_ = true; }
+  /// Sizes the columns to the rows on hand and asks room for them rather than for the largest values
+  /// that the fields hold: for a short list whose rows are all known before it is shown.
+  void fitToRows();
   /// Each edited cell is written to its stored row at once, unless someone else changed the row.
   /// Such a grid is read-only under a read-only right.
   void writeAtOnce(Database& database);
@@ -147,6 +150,10 @@ class Grid : public QTableView {
   std::vector<int> widths_;
   /// Each column's width for the largest value that its field holds.
   std::vector<int> full_;
+  /// The room that it asks for each column.
+  std::vector<int> hinted_;
+  /// The widest that a column may grow to for its values: its field's whole width, or what it is given.
+  std::vector<int> whole_;
   /// The columns that are sized to their values.
   std::vector<int> fitted_;
   /// The rows that the columns were last fitted to.
