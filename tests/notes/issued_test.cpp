@@ -164,9 +164,16 @@ TEST_F(IssuedNotes, TheNoteAndItsBookAreWrittenTogetherOrNotAtAll) {
 TEST_F(IssuedNotes, VoucherLinesNeedASavedNoteAndAreComparedWithItsAmount) {
   addBook("01", "KX0000101", "KX0000150");
   startCheck();
+  // Kept out of the lines, the user is back in the box that they came from: what they type on goes
+  // there, and Enter presses no button beyond the grid, such as the one that saves.
   ui.page("付款明細");
   EXPECT_EQ(ui.notices(), QStringList{"請先執行存檔動作!"});
+  EXPECT_EQ(ui.focused(), "收款人");
+  ui.type("\n\n");
+  EXPECT_FALSE(db().from("chko").exists());
+  EXPECT_EQ(ui.focused(), "付款內容");
   ui.alt('S');
+  ui.page("付款明細");
   ui.clickCell(-1, "憑證日期");
   ui.type("1151103\nAB12345678\n600\n1151118\nAB12345702\n300\n");
   ui.screenshot("付票管理-付款明細");

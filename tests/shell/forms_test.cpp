@@ -199,6 +199,7 @@ class Order : public Form {
         {box("貨品", "貨品編號").onLeave(noting("貨品")), box("單價", "單價").onLeave(noting("單價"))});
     for (const char* code : {"A", "B"}) grid->rows().append({{"貨品編號", code}});
     grid->enterableWhen = [=] { return !holds("客戶", "LOCK"); };
+    grid->onRefusedEntry = [] { boxwait("已鎖定"); };
     vars().set("月份", 6);
     const auto customerRule = [=, this] {
       if (holds("客戶", "JUMP")) focus("稅額");
@@ -263,6 +264,15 @@ TEST_F(Leaving, WhatTheRuleLocksTakesNeitherTheClickNorTheFocus) {
   ui.click("備註");
   ui.clickCell(0, "貨品");
   EXPECT_EQ(ui.focused(), "備註");
+  EXPECT_EQ(ui.notices(), QStringList{"已鎖定"});
+  // Tab and Enter towards the grid come back with its notice, and never reach the button beyond it.
+  ui.click("月份");
+  for (const char* key : {"\t", "\n"}) {
+    ui.type(key);
+    EXPECT_EQ(ui.notices(), QStringList{"已鎖定"});
+    EXPECT_EQ(ui.focused(), "月份");
+  }
+  EXPECT_EQ(takeTrace(), QStringList());
 }
 
 TEST_F(Leaving, TheWheelChangesNothingBehindTheBoxThatHasTheFocus) {

@@ -162,7 +162,8 @@ class Form : public QWidget {
   void giveFocus(QWidget* widget);
   enum class Reach { TabStops, EveryInput };
   void tab(QWidget* from, bool forward, Reach reach = Reach::TabStops);
-  void focusNeighbour(QWidget* from, bool forward, Reach reach = Reach::TabStops);
+  /// A grid on the way that refuses the user with a notice sends them back to `back`, or else to `from`.
+  void focusNeighbour(QWidget* from, bool forward, Reach reach = Reach::TabStops, QWidget* back = nullptr);
   void turnPage(int position);
 
   static void watchEvents();

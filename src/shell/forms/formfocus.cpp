@@ -187,7 +187,7 @@ void Form::focusFirst() {
   focusNeighbour(nullptr, true);
 }
 
-void Form::focusNeighbour(QWidget* from, bool forward, Reach reach) {
+void Form::focusNeighbour(QWidget* from, bool forward, Reach reach, QWidget* back) {
   const int count = int(stops_.size());
   const auto holds = [from](const Stop& stop) {
     return from && (stop.widget == from || stop.widget->isAncestorOf(from));
@@ -201,7 +201,15 @@ void Form::focusNeighbour(QWidget* from, bool forward, Reach reach) {
     const bool isStop = stops_[at].byTab || (input && input->isAvailable());
     if (!isStop || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
     if (widget->focusPolicy() == Qt::NoFocus) continue;
-    if (Grid* grid = gridAt(widget); grid && !grid->mayEnter(from != nullptr)) continue;
+    if (Grid* grid = gridAt(widget)) {
+      const int notices = noticesShown();
+      if (grid->mayEnter(from != nullptr)) return giveFocus(widget);
+      // Told why the grid keeps them out, the user goes back to where they came from: what they type
+      // next must not reach whatever lies beyond the grid, such as a button.
+      if (noticesShown() == notices) continue;
+      if (!back) back = from;
+      return back->isEnabled() ? giveFocus(back) : focusFirst();
+    }
     return giveFocus(widget);
   }
   giveFocus(this);
@@ -217,11 +225,12 @@ void Form::tab(QWidget* from, bool forward, Reach reach) {
 
 void Form::turnPage(int position) {
   if (position == currentPage() || !leave() || !pages_->isTabEnabled(position)) return;
+  QWidget* before = window()->focusWidget();
   {
     const QScopedValueRollback quiet(placingFocus_, true);
     showPage(position);
   }
-  focusNeighbour(pages_->tabBar(), true);
+  focusNeighbour(pages_->tabBar(), true, Reach::TabStops, isAncestorOf(before) ? before : this);
 }
 
 void Form::press(Input& button) {
