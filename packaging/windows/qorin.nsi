@@ -45,7 +45,7 @@ Var DataFolder
 ; The examples stand on a line of their own, where no line break can cut a path in two.
 !define MUI_PAGE_HEADER_TEXT "選擇帳務資料的資料夾"
 !define MUI_PAGE_HEADER_SUBTEXT "帳務資料存放在這個資料夾，程式也在這個資料夾中啟動。"
-!define MUI_DIRECTORYPAGE_TEXT_TOP "請選擇存放帳務資料的資料夾。數台電腦共用資料時，每台都選檔案伺服器上的同一個共用資料夾，例如：$\r$\n\\伺服器\共用\帳務　或已對應的磁碟機　Z:\帳務$\r$\n空的資料夾在第一次啟動時會安裝資料庫。"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "請選擇存放帳務資料的資料夾。空的資料夾在第一次啟動時會安裝資料庫。$\r$\n數台電腦共用資料時，每台都選檔案伺服器上的同一個共用資料夾，例如：$\r$\n\\伺服器\共用\帳務　或已對應的磁碟機　Z:\帳務"
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "帳務資料的資料夾"
 !define MUI_DIRECTORYPAGE_VARIABLE $DataFolder
 !define MUI_DIRECTORYPAGE_VERIFYONLEAVE
