@@ -56,7 +56,7 @@ Var DataFolder
 !define MUI_FINISHPAGE_RUN_FUNCTION StartInDataFolder
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "將從下列資料夾移除${PRODUCT}的程式。帳務資料的資料夾和其中的帳務資料都會保留，不會刪除。"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "將從下列資料夾移除${PRODUCT}的程式。帳務資料的資料夾和其中的帳務資料都會保留。"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
