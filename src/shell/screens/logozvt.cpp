@@ -40,8 +40,9 @@ void paintRhododendron(QPainter& painter, QPointF centre, qreal radius, qreal tu
   painter.restore();
 }
 
-/// The morning sun over a pair of eaves, on water.
-void paintLogo(QPainter& painter, QPointF centre) {
+}  // namespace
+
+void emblem(QPainter& painter, QPointF centre) {
   painter.save();
   painter.translate(centre);
   painter.setPen(QPen(kGold, 3));
@@ -61,9 +62,7 @@ void paintLogo(QPainter& painter, QPointF centre) {
   painter.restore();
 }
 
-}  // namespace
-
-void logozvt(QPainter& painter, QSize size, const QString& company, const QString& system) {
+void flowers(QPainter& painter, QSize size) {
   painter.fillRect(QRect({}, size), look::kNavy);
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal width = size.width();
@@ -73,7 +72,12 @@ void logozvt(QPainter& painter, QSize size, const QString& company, const QStrin
   paintRhododendron(painter, {50, height - 280}, 62, 100);
   paintRhododendron(painter, {width - 110, height - 70}, 112, -30);
   paintRhododendron(painter, {width - 280, height - 24}, 64, 200);
-  paintLogo(painter, {width / 2, kLogoTop + kLogoHeight / 2.0});
+}
+
+void logozvt(QPainter& painter, QSize size, const QString& company, const QString& system) {
+  flowers(painter, size);
+  const qreal width = size.width();
+  emblem(painter, {width / 2, kLogoTop + kLogoHeight / 2.0});
 
   QFont title = QApplication::font();
   title.setPixelSize(40);
