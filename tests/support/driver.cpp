@@ -364,11 +364,14 @@ QStringList Driver::errors() {
   return lines;
 }
 
-void Driver::chooseFile(const QString& path) {
+QString Driver::chooseFile(const QString& path) {
   auto* dialog = qobject_cast<QFileDialog*>(topWindow());
   if (!dialog) fail("no file dialog");
-  run([=] { dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path); });
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  const QString offered = dialog->directory().filePath(name->text());
+  if (!path.isEmpty()) run([=] { name->setText(path); });
   key(Qt::Key_Return);
+  return offered;
 }
 
 QStringList Driver::clippedBoxes() const {
