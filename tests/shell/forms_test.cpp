@@ -105,6 +105,20 @@ TEST_F(Forms, ABoxIsLeftOnceHoweverItIsLeftAndBeforeTheButtonActs) {
   }
 }
 
+TEST_F(Forms, AScreenLargerThanTheWorkspaceScrollsToEveryBox) {
+  window.resize(440, 260);
+  openVoucher();
+  const QWidget* screen = ui.front()->parentWidget();
+  EXPECT_TRUE(QRect({}, screen->parentWidget()->size()).contains(screen->geometry()));
+  QStringList unreached;
+  for (int stop = 0; stop < 8; ++stop) {
+    const QWidget* box = QApplication::focusWidget();
+    if (box->visibleRegion().boundingRect().size() != box->size()) unreached << ui.focused();
+    ui.type("\t");
+  }
+  EXPECT_EQ(unreached, QStringList());
+}
+
 TEST_F(Forms, ARuleThatKeepsTheFocusStopsButtonsButNotEsc) {
   openVoucher();
   ui.click("發票");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <memory>
 
 #include "shell/rules/workstation.h"
@@ -18,6 +19,8 @@ class Desktop {
   virtual void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) = 0;
   /// Closes every modeless screen at once, asking nothing. Each still does its closing work.
   virtual void closeScreens() = 0;
+  /// The part of the workspace below the title on the background, on the screen.
+  virtual QRect freeArea() const = 0;
 };
 
 /// The printers of this machine.

@@ -27,6 +27,7 @@ class MainWindow : public QMainWindow, public Desktop {
 
   void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) override;
   void closeScreens() override;
+  QRect freeArea() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
