@@ -1,5 +1,6 @@
 #include "shell/forms/form.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
@@ -27,6 +28,10 @@ class Scroller : public QScrollArea {
     // The window that holds the frame takes its caption from it.
     setWindowTitle(form.windowTitle());
     form.installEventFilter(this);
+    // The form moves the focus itself, past QScrollArea's own following of Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+    });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
   QSize sizeHint() const override {
