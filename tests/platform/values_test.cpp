@@ -16,6 +16,11 @@ TEST(Big5, WhatItLacksIsRefusedAndNeverBecomesAQuestionMark) {
     EXPECT_THAT(refusalOf([&] { big5::encode("王" + text); }), Has(text));
     EXPECT_THAT(refusalOf([&] { C("姓名", 10).fit(text); }), Has("姓名"));
   }
+  // Named so that it can be found where no font draws it: its place counts characters, not halves of one.
+  EXPECT_THAT(refusalOf([] { big5::encode(u"王堃"); }), Has("第 2 個字「堃」(U+5803) 不是 Big5 的字"));
+  EXPECT_THAT(
+      refusalOf([] { C("姓名", 10).fit(QString("A𠀀𠀀")); }), Has("「姓名」裡的第 2 個字「𠀀」(U+20000)"));
+  EXPECT_EQ(big5::missingNamed(u"許功蓋é"), "第 4 個字「é」(U+00E9)");
   EXPECT_EQ(big5::encode(u"許功蓋碁€"), QByteArray("\xB3\x5C\xA5\x5C\xBB\x5C\xF9\xD6\xA3\xE1"));
   EXPECT_EQ(big5::decode("\xB3\x5C"
                          "a"),

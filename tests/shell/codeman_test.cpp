@@ -89,10 +89,11 @@ TEST_F(CodeTables, AnEmptyTablePrintsItsHeadingsEvenWithoutAPrinter) {
 
   printers.names.clear();
   ui.alt('P');
-  EXPECT_EQ(ui.ok(), "未安裝任何印表機");
+  EXPECT_THAT(ui.ok(), Has("未安裝任何印表機"));
   ui.screenshot("代碼表輸出");
   ui.type("\n");
   ui.chooseFile(home.filePath("代碼表"));
+  EXPECT_THAT(ui.ok(), Has("代碼表.pdf"));
   EXPECT_THAT(pdfText(home.filePath("代碼表.pdf")), AllOf(Has("部門代碼表"), Has("部門代號 部門名稱")));
   EXPECT_EQ(ui.title(), "代碼管理");
 }

@@ -106,6 +106,20 @@ TEST_F(Forms, ABoxIsLeftOnceHoweverItIsLeftAndBeforeTheButtonActs) {
   }
 }
 
+TEST_F(Forms, AScreenLargerThanTheWorkspaceScrollsToEveryBox) {
+  window.resize(440, 260);
+  openVoucher();
+  const QWidget* screen = ui.front()->parentWidget();
+  EXPECT_TRUE(QRect({}, screen->parentWidget()->size()).contains(screen->geometry()));
+  QStringList unreached;
+  for (int stop = 0; stop < 8; ++stop) {
+    const QWidget* box = QApplication::focusWidget();
+    if (box->visibleRegion().boundingRect().size() != box->size()) unreached << ui.focused();
+    ui.type("\t");
+  }
+  EXPECT_EQ(unreached, QStringList());
+}
+
 TEST_F(Forms, ARuleThatKeepsTheFocusStopsButtonsButNotEsc) {
   openVoucher();
   ui.click("發票");
@@ -126,8 +140,14 @@ TEST_F(Forms, LookupsMessagesAndOtherWindowsAreNotLeaving) {
   add("pro", {{"貨品編號", "P1"}});
   openVoucher();
   ui.click("發票");
-  ui.type("堃");
-  EXPECT_THAT(ui.ok(), Has("「堃」"));
+  // Named by place and code, for a font that cannot draw it; the box keeps what it had.
+  for (const auto& [typed, named] :
+       {std::pair{"A堃", "第 2 個字「堃」(U+5803)"}, {"𠀀", "第 2 個字「𠀀」(U+20000)"}}) {
+    ui.type(QString::fromUtf8(typed));
+    EXPECT_EQ(ui.ok(), QString::fromUtf8(named) + " 不是 Big5 的字, 銀行無法收受, 請改用其他字.");
+  }
+  EXPECT_EQ(ui.text("發票"), "A");
+  ui.key(Qt::Key_Backspace);
   ui.key(Qt::Key_F1);
   ui.type("\n");
   open("a5貨品資料");

@@ -1,8 +1,10 @@
 #include <QClipboard>
+#include <QScreen>
 
 #include "app/program.h"
 #include "app/screens.h"
 #include "shell/rules/users.h"
+#include "shell/screens/logozvt.h"
 #include "support/driver.h"
 
 namespace qorin::test {
@@ -37,6 +39,17 @@ TEST_F(Start, AUserWithoutAPasswordGetsInByName) {
   ui.type("supervisor");
   ui.click("退出系統");
   EXPECT_TRUE(left);
+}
+
+TEST_F(Start, TheLoginStandsBelowTheTitleOnTheBackground) {
+  window.resize(window.screen()->availableSize());  // as the program starts
+  start();
+  const QRect free = window.freeArea();
+  const QRect dialog = ui.front()->frameGeometry();
+  EXPECT_TRUE(free.contains(dialog));
+  EXPECT_LE((dialog.center() - free.center()).manhattanLength(), 2);
+  EXPECT_EQ(free.top() - window.centralWidget()->mapToGlobal(QPoint()).y(), logozvtTitleBottom());
+  ui.key(Qt::Key_Escape);
 }
 
 TEST_F(Start, EscAtTheLoginEndsTheProgramWhateverWasTyped) {

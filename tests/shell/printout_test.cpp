@@ -50,14 +50,21 @@ TEST_F(Printout, NothingPreviewAndExportDoNotCountAsPrinted) {
   EXPECT_EQ(printed, false);
 }
 
-TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrinted) {
+TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrintedAndSaysWhereItWent) {
   printers.names.clear();
-  offer(1);
-  EXPECT_EQ(ui.ok(), "未安裝任何印表機");
-  ui.type("\n");
-  ui.chooseFile(home.filePath("saved"));
-  EXPECT_THAT(pdfText(home.filePath("saved.pdf")), Has("清單"));
-  EXPECT_EQ(printed, true);
+  const QString elsewhere = home.filePath("報表");
+  QDir().mkpath(elsewhere);
+  // The report's own name, in the data folder at first and then where the last one went.
+  for (const auto& [folder, name] : {std::pair{station.folder().path(), "saved"}, {elsewhere, "again"}}) {
+    offer(1);
+    EXPECT_EQ(ui.ok(), "未安裝任何印表機\n按「印表機輸出」時, 報表將存成 PDF 檔.");
+    ui.type("\n");
+    const QString path = elsewhere + '/' + name + ".pdf";
+    EXPECT_EQ(ui.chooseFile(path), QDir(folder).filePath("清單.pdf"));
+    EXPECT_EQ(ui.ok(), "報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
+    EXPECT_THAT(pdfText(path), Has("清單"));
+    EXPECT_EQ(printed, true);
+  }
 }
 
 }  // namespace

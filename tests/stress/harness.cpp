@@ -65,9 +65,10 @@ Child::End Child::wait() const {
 }
 
 std::unique_ptr<Workstation> stationIn(const QString& home) {
-  return std::make_unique<Workstation>(home + "/program", Drives(home + "/data/qorin/drives"), [] {
-    return QDateTime({2026, 12, 26}, {14, 5, 9});
-  });
+  return std::make_unique<Workstation>(
+      home + "/program", Drives(home + "/data/qorin/drives"), Preferences(home + "/preferences.ini"), [] {
+        return QDateTime({2026, 12, 26}, {14, 5, 9});
+      });
 }
 
 void start(Workstation& station) {

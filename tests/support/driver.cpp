@@ -173,18 +173,22 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Driver::type(const QString& text) {
-  for (const QChar character : text) {
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar character = text[at];
     if (character == u'\t' || character == u'\n') {
       key(character == u'\t' ? Qt::Key_Tab : Qt::Key_Return);
       continue;
     }
     if (hasMessage()) fail("typing " + text + " into a message");
     QWindow* target = topWindow()->windowHandle();
+    // A character beyond the first 65536 comes whole, as an input method commits it.
+    const QString committed = text.mid(at, character.isHighSurrogate() ? 2 : 1);
+    at += committed.size() - 1;
     run([=] {
       if (character.unicode() < 0x80)
         return QTest::simulateEvent(target, true, character.toUpper().unicode(), {}, character, false);
       QInputMethodEvent composed;
-      composed.setCommitString(character);
+      composed.setCommitString(committed);
       if (QWidget* focus = QApplication::focusWidget()) QApplication::sendEvent(focus, &composed);
     });
   }
@@ -360,11 +364,14 @@ QStringList Driver::errors() {
   return lines;
 }
 
-void Driver::chooseFile(const QString& path) {
+QString Driver::chooseFile(const QString& path) {
   auto* dialog = qobject_cast<QFileDialog*>(topWindow());
   if (!dialog) fail("no file dialog");
-  run([=] { dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path); });
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  const QString offered = dialog->directory().filePath(name->text());
+  if (!path.isEmpty()) run([=] { name->setText(path); });
   key(Qt::Key_Return);
+  return offered;
 }
 
 QStringList Driver::clippedBoxes() const {

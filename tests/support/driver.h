@@ -75,8 +75,9 @@ class Driver {
   QStringList errors();
   /// The timed notices shown since the last call. They are closed without waiting.
   QStringList notices() { return std::exchange(notices_, {}); }
-  /// Answers the file dialog on view.
-  void chooseFile(const QString& path);
+  /// Answers the file dialog on view with the path (the one offered, when empty), and answers the one
+  /// offered.
+  QString chooseFile(const QString& path = {});
 
   /// The whole screen as a picture, when QORIN_PICTURES names a folder.
   void screenshot(const QString& name) const;

@@ -31,7 +31,9 @@ Drives drivesIn(const QTemporaryDir& home) {
 
 }  // namespace
 
-Office::Office() : station(home.filePath("program"), drivesIn(home), [this] { return now; }) {
+Office::Office()
+    : station(home.filePath("program"), drivesIn(home), Preferences(home.filePath("preferences.ini")),
+              [this] { return now; }) {
   QDir(home.path()).mkpath("program");
   Progress unseen;
   prepareData(station, unseen);
@@ -57,8 +59,9 @@ QStringList Office::stored(const Name& table, const Names& fields) {
 }
 
 std::unique_ptr<Workstation> Office::colleague() {
-  auto other =
-      std::make_unique<Workstation>(station.folder().path(), station.drives(), [this] { return now; });
+  auto other = std::make_unique<Workstation>(
+      station.folder().path(), station.drives(), Preferences(home.filePath("colleague.ini")),
+      [this] { return now; });
   other->open();
   other->osystem = station.osystem;
   return other;

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   look::apply(application);
 
-  Workstation station(QDir::currentPath(), Drives::ofUser());
+  Workstation station(QDir::currentPath(), Drives::ofUser(), Preferences::ofUser());
   Printers printers;
   MainWindow window(station, printers, allScreens());
   window.resize(window.screen()->availableSize());

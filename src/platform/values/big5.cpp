@@ -115,6 +115,21 @@ QString firstMissing(QStringView text) {
   return {};
 }
 
+QString missingNamed(QStringView text) {
+  int place = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    ++place;
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    if (codeOf(text[i]) == kMissing) {
+      const char32_t code = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+      const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+      return QString("第 %1 個字「%2」(U+%3)").arg(place).arg(text.mid(i, pair ? 2 : 1), hex);
+    }
+    if (pair) ++i;
+  }
+  return {};
+}
+
 int width(QStringView text) {
   int bytes = 0;
   for (QChar character : text) bytes += widthOf(character);
@@ -144,7 +159,7 @@ QByteArray encode(QStringView text) {
   char* out = bytes.data();
   for (QChar character : text) {
     const quint16 code = codeOf(character);
-    if (code == kMissing) throw Refusal("「" + firstMissing(text) + "」不是 Big5 的字, 無法使用");
+    if (code == kMissing) throw Refusal(missingNamed(text) + " 不是 Big5 的字, 無法使用");
     if (code > 0xFF) *out++ = char(code >> 8);
     *out++ = char(code & 0xFF);
   }

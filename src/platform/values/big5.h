@@ -11,6 +11,9 @@ namespace qorin::big5 {
 bool has(QChar character);
 /// The first character that Big5 lacks, or an empty text.
 QString firstMissing(QStringView text);
+/// The same, named so that it can be found where no font draws it: its place among the characters
+/// of the text and its code, as in 第 2 個字「堃」(U+5803). Empty when there is none.
+QString missingNamed(QStringView text);
 
 int width(QStringView text);
 /// The longest start of the text that fits the bytes; a character is never split.

@@ -5,7 +5,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QStandardPaths>
+#include <QRegularExpression>
 
 #include "platform/files/export.h"
 #include "platform/files/file.h"
@@ -26,6 +26,16 @@ constexpr FileType kFileTypes[] = {
     {"文字檔 (.TXT)", "文字檔", "TXT", ExportFormat::Text},
     {"資料表檔 (.DBF)", "資料表檔", "DBF", ExportFormat::TableFile},
 };
+
+// This workstation's, as the folders differ from one machine to the next.
+const QString kSaveFolder = "printout/saveFolder";
+
+// A title may hold what a file name cannot.
+QString fileNameOf(const QString& title) {
+  QString name = title.trimmed();
+  name.replace(QRegularExpression(R"([\\/:*?"<>|\x00-\x1F]+)"), "_");
+  return name;
+}
 
 }  // namespace
 
@@ -75,7 +85,7 @@ printout::printout(Context& context, const report::Report& report, const RowSet&
 
 void printout::opened() {
   focus("print");
-  if (printers_.isEmpty()) boxwow("未安裝任何印表機");
+  if (printers_.isEmpty()) boxwow("未安裝任何印表機\n按「印表機輸出」時, 報表將存成 PDF 檔.");
 }
 
 const report::Document& printout::document() {
@@ -127,6 +137,7 @@ bool printout::saveAsPdf() {
   writer.setTitle(report_.title);
   if (!printOn(writer)) return refuse("列印未完成");
   writeFile(path, pdf.data());
+  boxinfo("報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
   return true;
 }
 
@@ -140,12 +151,18 @@ void printout::exportRows() {
 }
 
 QString printout::askForFile(const QString& kind, const QString& extension) {
-  QFileDialog dialog(this, "另存檔案", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                     QString("%1 (*.%2)").arg(kind, extension));
+  const Preferences& preferences = context().station.preferences();
+  const QString used = preferences.text(kSaveFolder);
+  const QString folder = !used.isEmpty() && QDir(used).exists() ? used : context().station.folder().path();
+  QFileDialog dialog(this, "另存檔案", folder, QString("%1 (*.%2)").arg(kind, extension));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(extension);
-  dialog.selectFile(report_.name + u'.' + extension);
-  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  const QString title = fileNameOf(report_.title);
+  dialog.selectFile((title.isEmpty() ? report_.name : title) + u'.' + extension);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString path = dialog.selectedFiles().value(0);
+  if (!path.isEmpty()) preferences.set(kSaveFolder, QFileInfo(path).absolutePath());
+  return path;
 }
 
 }  // namespace qorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <memory>
 
 #include "shell/rules/workstation.h"
@@ -19,6 +20,8 @@ class Desktop {
   /// Asks every modeless screen in turn, as its own exit would, and closes them all once each agreed.
   /// False, with every screen still open, when one of them kept the user.
   virtual bool leaveScreens() = 0;
+  /// The part of the workspace below the title on the background, on the screen.
+  virtual QRect freeArea() const = 0;
 };
 
 /// The printers of this machine.

@@ -1,9 +1,12 @@
 #include "shell/forms/form.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -15,6 +18,53 @@
 namespace qorin {
 namespace {
 
+class Scroller : public QScrollArea {
+ public:
+  explicit Scroller(Form& form) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(&form);
+    setFocusProxy(&form);
+    // The window that holds the frame takes its caption from it.
+    setWindowTitle(form.windowTitle());
+    form.installEventFilter(this);
+    // The form moves the focus itself, past QScrollArea's own following of Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+    });
+  }
+  // As large as the form would be, where QScrollArea would stop at a size of its own.
+  QSize sizeHint() const override {
+    return widget()->sizeHint().expandedTo(least()).grownBy(contentsMargins());
+  }
+  // The window grows with the form for as long as there is room; beyond it, the frame scrolls.
+  QSize minimumSizeHint() const override { return least().boundedTo(room()); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::WindowTitleChange)
+      setWindowTitle(widget()->windowTitle());
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  /// A screen may set a minimum of its own.
+  QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
+  /// What the window that holds the frame can give it: a dialog the screen, a screen the workspace.
+  QSize room() const {
+    const QWidget* holder = parentWidget();
+    if (!holder) return widget()->minimumSizeHint();
+    QMargins frame = holder->contentsMargins();
+    if (holder->layout()) frame += holder->layout()->contentsMargins();
+    const QSize space =
+        holder->isWindow() || !holder->parentWidget()
+            ? screen()->availableSize() - QSize(24, 64)
+            : holder->parentWidget()->size();
+    return space.shrunkBy(frame);
+  }
+};
+
 class ModalWindow : public QDialog {
  public:
   explicit ModalWindow(Form& form) : QDialog(frontWindow()), form_(form) {
@@ -23,21 +73,35 @@ class ModalWindow : public QDialog {
     setWindowFlag(Qt::WindowCloseButtonHint, form.hasCloseBox());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(&form);
+    layout->addWidget(scroller_ = new Scroller(form));
     form.show();
   }
-  ~ModalWindow() override { form_.setParent(nullptr); }
+  ~ModalWindow() override {
+    scroller_->takeWidget();
+    form_.setParent(nullptr);
+  }
 
   void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
+  // With its frame, which a window manager may not have drawn yet: then a title bar is reckoned with.
+  void centreIn(const QRect& area) {
+    QSize whole = frameGeometry().size();
+    if (whole == size()) whole.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, whole, area);
+    place.moveTop(std::max(place.top(), area.top()));
+    move(place.topLeft());
+  }
 
  protected:
   void reject() override { form_.dismiss(); }
 
  private:
   Form& form_;
+  Scroller* scroller_;
 };
 
 }  // namespace
+
+QWidget* scrollable(Form& form) { return new Scroller(form); }
 
 Form::Form(Context& context, Settings settings)
     : context_(context),
@@ -57,12 +121,14 @@ Form::~Form() {
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-bool Form::exec() {
+bool Form::exec(std::optional<QRect> area) {
   ModalWindow window(*this);
   prepare([&window] { window.done(0); });
   window.fit();
   window.setModal(true);
   window.show();
+  // Once shown, at the size that its layout settled on.
+  if (area) window.centreIn(*area);
   start();
   if (open_) window.exec();
   finish(false);

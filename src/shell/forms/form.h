@@ -40,8 +40,9 @@ class Form : public QWidget {
   Form(Context& context, Settings settings);
   ~Form() override;
 
-  /// Runs the form as a modal dialog. True when it was closed by accept().
-  bool exec();
+  /// Runs the form as a modal dialog, centred in `area` of the screen when one is given and over the
+  /// window in front otherwise. True when it was closed by accept().
+  bool exec(std::optional<QRect> area = {});
 
   Context& context() const { return context_; }
   Workstation& station() const { return context_.station; }
@@ -210,5 +211,9 @@ class Form : public QWidget {
 
 /// The plain modal dialogs are forms like any other.
 using bsform = Form;
+
+/// The form in a frame that scrolls to every box while the window is smaller than the form can be,
+/// as on a small or much enlarged screen. The frame owns the form.
+QWidget* scrollable(Form& form);
 
 }  // namespace qorin

@@ -27,10 +27,10 @@ QString Typing::tidied(const QString& text) const {
 QValidator::State Typing::validate(QString& text, int& cursor) const {
   if (suspended_) return Acceptable;
   QString tidy = tidied(text);
-  if (const QString missing = big5::firstMissing(tidy); !missing.isEmpty()) {
+  if (const QString missing = big5::missingNamed(tidy); !missing.isEmpty()) {
     // Not from here: the box is in the middle of taking the text back.
     QTimer::singleShot(
-        0, this, [missing] { boxwow("「" + missing + "」不是 Big5 的字, 銀行無法收受, 請改用其他字."); });
+        0, this, [missing] { boxwow(missing + " 不是 Big5 的字, 銀行無法收受, 請改用其他字."); });
     return Invalid;
   }
   int at = int(tidied(text.left(cursor)).size());

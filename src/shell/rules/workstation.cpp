@@ -15,8 +15,11 @@ Database& opened(std::optional<Database>& database) {
 
 }  // namespace
 
-Workstation::Workstation(const QString& programFolder, Drives drives, Clock clock)
-    : folder_(QDir(programFolder).absolutePath()), drives_(std::move(drives)), clock_(std::move(clock)) {}
+Workstation::Workstation(const QString& programFolder, Drives drives, Preferences preferences, Clock clock)
+    : folder_(QDir(programFolder).absolutePath()),
+      drives_(std::move(drives)),
+      preferences_(std::move(preferences)),
+      clock_(std::move(clock)) {}
 
 QString Workstation::containerPath(const QString& name) const {
   return folder_.filePath(QString("database/%1/%1.dbc").arg(name));

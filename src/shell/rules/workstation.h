@@ -3,17 +3,19 @@
 #include <QDir>
 
 #include "platform/files/drives.h"
+#include "platform/files/preferences.h"
 #include "platform/store/presence.h"
 #include "shell/rules/system.h"
 
 namespace qorin {
 
 /// One running program's view of the world: the shared program folder with its two databases, this
-/// machine's drives and clock, and who is logged in.
+/// machine's drives, clock and user's preferences, and who is logged in.
 class Workstation {
  public:
   Workstation(
-      const QString& programFolder, Drives drives, Clock clock = [] { return QDateTime::currentDateTime(); });
+      const QString& programFolder, Drives drives, Preferences preferences,
+      Clock clock = [] { return QDateTime::currentDateTime(); });
 
   const QDir& folder() const { return folder_; }
   /// database/qorin/qorin.dbc for "qorin"
@@ -29,6 +31,7 @@ class Workstation {
   Database& checks();
 
   const Drives& drives() const { return drives_; }
+  const Preferences& preferences() const { return preferences_; }
   QDateTime now() const { return clock_(); }
   Date today() const { return Date(now().date()); }
 
@@ -37,6 +40,7 @@ class Workstation {
  private:
   QDir folder_;
   Drives drives_;
+  Preferences preferences_;
   Clock clock_;
   std::optional<Presence> presence_;
   std::optional<Database> main_;

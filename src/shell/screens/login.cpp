@@ -46,7 +46,8 @@ bool login(Context& context) {
   osystem.username.clear();
   osystem.rights.fill(Access::None);
   logout dialog(context);
-  if (!dialog.exec()) return false;
+  // Below the program's title on the background, which it would otherwise cover on a small screen.
+  if (!dialog.exec(context.desktop.freeArea())) return false;
   osystem.username = dialog.vars().text("username");
   osystem.reset(context.station.database());
   return true;

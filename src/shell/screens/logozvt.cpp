@@ -11,6 +11,8 @@ namespace {
 const QColor kGold(232, 196, 118);
 constexpr int kLogoTop = 30;
 constexpr int kLogoHeight = 150;
+constexpr int kTitleGap = 10;
+constexpr int kTitleHeight = 64;
 
 /// A petal or leaf of length 1, pointing up from the origin.
 QPainterPath blade(qreal breadth) {
@@ -84,7 +86,10 @@ void logozvt(QPainter& painter, QSize size, const QString& company, const QStrin
   title.setLetterSpacing(QFont::AbsoluteSpacing, 4);
   painter.setFont(title);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(0, kLogoTop + kLogoHeight + 10, width, 64), Qt::AlignCenter, company + system);
+  painter.drawText(
+      QRectF(0, kLogoTop + kLogoHeight + kTitleGap, width, kTitleHeight), Qt::AlignCenter, company + system);
 }
+
+int logozvtTitleBottom() { return kLogoTop + kLogoHeight + kTitleGap + kTitleHeight; }
 
 }  // namespace qorin

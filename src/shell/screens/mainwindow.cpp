@@ -39,7 +39,7 @@ class Workspace : public QMdiArea {
 class ScreenWindow : public QMdiSubWindow {
  public:
   explicit ScreenWindow(Form* form) : form_(form) {
-    setWidget(form);
+    setWidget(scrollable(*form));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(
         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
@@ -77,7 +77,7 @@ bool closeDialogs() {
   bool any = false;
   while (QWidget* modal = QApplication::activeModalWidget()) {
     any = true;
-    if (auto* form = modal->findChild<Form*>({}, Qt::FindDirectChildrenOnly)) {
+    if (auto* form = modal->findChild<Form*>()) {
       form->finish(false);
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       dialog->reject();
@@ -168,6 +168,9 @@ void MainWindow::logout() {
   const QScopedValueRollback busy(loggingIn_, true);
   if (!leaveScreens()) return;
   who_->clear();
+  // The login takes its place from the workspace, which must first have taken its own: at the start the
+  // window may still be on its way to its full size.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   bool admitted = false;
   attempt([&] { admitted = login(context_); });
   applyRights();
@@ -207,6 +210,14 @@ bool MainWindow::leaveScreens() {
   }
   closeScreens();
   return true;
+}
+
+QRect MainWindow::freeArea() const {
+  const QWidget* viewport = area_->viewport();
+  QRect free = viewport->rect();
+  // A window too low for the title to leave room has nothing to keep clear.
+  if (free.height() > 2 * logozvtTitleBottom()) free.setTop(logozvtTitleBottom());
+  return free.translated(viewport->mapToGlobal(QPoint()));
 }
 
 void MainWindow::closeScreens() {

@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow, public Desktop {
   bool leaveScreens() override;
   /// Closes every modeless screen at once, asking nothing. Each still does its closing work.
   void closeScreens();
+  QRect freeArea() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
