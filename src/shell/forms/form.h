@@ -40,8 +40,12 @@ class Form : public QWidget {
   Form(Context& context, Settings settings);
   ~Form() override;
 
-  /// Runs the form as a modal dialog. True when it was closed by accept().
-  bool exec();
+  /// Runs the form as a modal dialog. True when it was closed by accept(). Where the screen has room,
+  /// the dialog leaves `inView` uncovered: a place on the screen, such as what placeOf() answers.
+  bool exec(const QRect& inView = {});
+  /// Where the boxes of those items, by field or id, are on the screen: what a dialog that the form
+  /// opens may be asked to leave in view.
+  QRect placeOf(const std::vector<Name>& items) const;
 
   Context& context() const { return context_; }
   Workstation& station() const { return context_.station; }
