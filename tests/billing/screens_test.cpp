@@ -45,6 +45,17 @@ class Trade : public ScreenTest {
     open(side.isSales ? "d2應收帳單" : "f2應付帳單");
     ui.page(side.settling + "明細");
   }
+  /// The dialog in front leaves the bill's figures in view.
+  void expectFiguresInView() {
+    QStringList hidden;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+      if (box->window() != &window || !box->isVisible() || box->text().isEmpty()) continue;
+      const QRect place(box->mapToGlobal(QPoint()), box->size());
+      if (place.intersects(ui.front()->frameGeometry())) hidden << box->accessibleName();
+    }
+    for (const char* figure : {"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})
+      EXPECT_FALSE(hidden.contains(figure)) << ui.title().toStdString() << ": " << figure << " under it";
+  }
 };
 
 TEST_F(Trade, ASalesVoucherIsTypedWorkedOutSavedAndPrinted) {
@@ -380,22 +391,10 @@ TEST_F(Trade, APayableLineGoesToTheBank) {
   ui.screenshot("應付帳單管理-付款明細");
   ui.page("資料維護");
   ui.screenshot("應付帳單管理");
-  // A short list leaves the bill's figures in view beside it.
-  const auto hiddenFigures = [this] {
-    QStringList hidden;
-    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
-      if (box->window() != &window || !box->isVisible() || box->text().isEmpty()) continue;
-      const QRect place(box->mapToGlobal(QPoint()), box->size());
-      if (place.intersects(ui.front()->frameGeometry())) hidden << box->accessibleName();
-    }
-    return hidden;
-  };
   ui.click("應付帳款轉帳");
   ui.screenshot("應付帳款轉帳");
   EXPECT_EQ(ui.rows(), QStringList());
-  const QStringList hidden = hiddenFigures();
-  for (const char* figure : {"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})
-    EXPECT_FALSE(hidden.contains(figure)) << figure << " in " << hidden.join(u' ').toStdString();
+  expectFiguresInView();
   ui.alt('C');
   ui.click("應付帳款匯款");
   ui.alt('A');
@@ -595,6 +594,7 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
       for (const char* handOver : {"應付帳款匯款", "應付帳款轉帳"}) {
         ui.click(handOver);
         look(ui.title() + "-最長");
+        expectFiguresInView();
         ui.alt('C');
       }
     }

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -202,6 +203,28 @@ TEST_F(Forms, TypingCountsEvenWithoutAChangeAndArrowsReachWhatTabPassesBy) {
   ui.type("中");
   ui.key(Qt::Key_Down);
   EXPECT_EQ(takeTrace(), QStringList{"left"});
+}
+
+TEST_F(Forms, ADialogStaysClearOfWhatItsOpenerKeepsInViewWhereTheScreenHasRoom) {
+  const auto placed = [this](const QRect& inView) {
+    ui.run([&] { Address(window.context(), trace).exec({.inView = inView}); });
+    const QRect place = ui.front()->frameGeometry();
+    ui.key(Qt::Key_Escape);
+    return place;
+  };
+  const QRect usual = placed({});
+  const QRect screen = window.screen()->availableGeometry();
+  const QRect atLeft(usual.left(), screen.top(), 40, screen.height());
+  const QRect atRight(QPoint(usual.right() - 40, screen.top()), screen.bottomRight());
+  // Moved the least: to the near side of a strip over its left edge, away from one at the screen's edge.
+  const QRect right = placed(atLeft);
+  EXPECT_GT(right.left(), atLeft.right());
+  EXPECT_EQ(right.top(), usual.top());
+  const QRect left = placed(atRight);
+  EXPECT_LT(left.right(), atRight.left());
+  EXPECT_TRUE(screen.contains(left));
+  // With no room anywhere it stands where it would.
+  EXPECT_EQ(placed(screen), usual);
 }
 
 /// Every kind of place that the focus can be in, with rules that note themselves.

@@ -404,10 +404,8 @@ void Driver::screenshot(const QString& name) const {
   }
   QPainter painter(&picture);
   for (QWidget* dialog : dialogs) {
-    // With the frame that a window manager would draw.
-    const QRect place =
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog->size(), picture.rect())
-            .translated(0, 12);
+    // Where it stands over the main window, with the frame that a window manager would draw.
+    const QRect place(window_.mapFromGlobal(dialog->mapToGlobal(QPoint())), dialog->size());
     painter.fillRect(place.adjusted(-2, -26, 2, 2), dialog->palette().highlight());
     painter.setPen(Qt::white);
     painter.drawText(

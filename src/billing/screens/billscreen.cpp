@@ -61,7 +61,9 @@ Rows BillScreen::billPage() {
   const auto handOverButton = [this](const QString& caption, Route route) {
     return button(caption,
                   [this, route] {
-                    HandOverDialog(context(), route).exec();
+                    // The bill's figures stay in view beside the lines to be handed over.
+                    HandOverDialog(context(), route)
+                        .exec({.inView = placeOf({"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})});
                     rowShown();
                   })
         .writes();

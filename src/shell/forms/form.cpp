@@ -1,5 +1,7 @@
 #include "shell/forms/form.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "shell/dialogs/printout.h"
 #include "shell/forms/formlayout.h"
@@ -91,6 +94,42 @@ class ModalWindow : public QDialog {
     move(place.topLeft());
   }
 
+  /// Moves it the least from where it would stand so that it covers nothing of `clear`, as long as it
+  /// stays within the screen. Where the screen has no such room it stands where it would.
+  void keepClearOf(const QRect& clear) {
+    if (clear.isEmpty()) return;
+    adjustPosition(parentWidget());
+    // The window manager's frame is not known before the window is shown: its opener has the same one.
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QMargins frame =
+        opener && opener->windowHandle() ? opener->windowHandle()->frameMargins() : QMargins();
+    const QRect usual = geometry().marginsAdded(frame);
+    if (!usual.intersects(clear)) return;
+    const QRect room = (opener ? opener->screen() : screen())->availableGeometry();
+    constexpr int kGap = 8;
+    const auto within = [](int at, int length, int low, int high) {
+      return std::max(low, std::min(at, high - length + 1));
+    };
+    const auto beside = [&](int left) {
+      return QRect(
+          QPoint(left, within(usual.top(), usual.height(), room.top(), room.bottom())), usual.size());
+    };
+    const auto under = [&](int top) {
+      return QRect(QPoint(within(usual.left(), usual.width(), room.left(), room.right()), top), usual.size());
+    };
+    std::optional<QRect> best;
+    const auto distance = [&](const QRect& place) {
+      return (place.topLeft() - usual.topLeft()).manhattanLength();
+    };
+    for (const QRect& place :
+         {beside(clear.right() + 1 + kGap), beside(clear.left() - kGap - usual.width()),
+          under(clear.bottom() + 1 + kGap), under(clear.top() - kGap - usual.height())}) {
+      if (!room.contains(place) || place.intersects(clear)) continue;
+      if (!best || distance(place) < distance(*best)) best = place;
+    }
+    if (best) move(best->marginsRemoved(frame).topLeft());
+  }
+
  protected:
   void reject() override { form_.dismiss(); }
 
@@ -121,14 +160,15 @@ Form::~Form() {
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-bool Form::exec(std::optional<QRect> area) {
+bool Form::exec(const Place& place) {
   ModalWindow window(*this);
   prepare([&window] { window.done(0); });
   window.fit();
+  window.keepClearOf(place.inView);
   window.setModal(true);
   window.show();
   // Once shown, at the size that its layout settled on.
-  if (area) window.centreIn(*area);
+  if (place.area) window.centreIn(*place.area);
   start();
   if (open_) window.exec();
   finish(false);
@@ -145,6 +185,16 @@ void Form::prepare(Action close) {
 void Form::start() {
   focusFirst();
   if (!act([this] { opened(); })) finish(false);
+}
+
+QRect Form::placeOf(const std::vector<Name>& items) const {
+  QRect place;
+  for (const auto& input : inputs_) {
+    const QWidget* widget = input->widget();
+    if (!widget->isVisible() || std::ranges::find(items, input->id()) == items.end()) continue;
+    place |= QRect(widget->mapToGlobal(QPoint()), widget->size());
+  }
+  return place;
 }
 
 void Form::cancel() {

@@ -40,9 +40,17 @@ class Form : public QWidget {
   Form(Context& context, Settings settings);
   ~Form() override;
 
-  /// Runs the form as a modal dialog, centred in `area` of the screen when one is given and over the
-  /// window in front otherwise. True when it was closed by accept().
-  bool exec(std::optional<QRect> area = {});
+  /// Where a modal dialog stands: centred in `area` of the screen when one is given and over the window in
+  /// front otherwise; and, where the screen has room, leaving `inView` uncovered (what placeOf() answers).
+  struct Place {
+    std::optional<QRect> area;
+    QRect inView;
+  };
+  /// Runs the form as a modal dialog. True when it was closed by accept().
+  bool exec(const Place& place = {});
+  /// Where the boxes of those items, by field or id, are on the screen: what a dialog that the form
+  /// opens may be asked to leave in view.
+  QRect placeOf(const std::vector<Name>& items) const;
 
   Context& context() const { return context_; }
   Workstation& station() const { return context_.station; }

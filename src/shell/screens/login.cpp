@@ -47,7 +47,7 @@ bool login(Context& context) {
   osystem.rights.fill(Access::None);
   logout dialog(context);
   // Below the program's title on the background, which it would otherwise cover on a small screen.
-  if (!dialog.exec(context.desktop.freeArea())) return false;
+  if (!dialog.exec({.area = context.desktop.freeArea()})) return false;
   osystem.username = dialog.vars().text("username");
   osystem.reset(context.station.database());
   return true;
