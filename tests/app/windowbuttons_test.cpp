@@ -39,7 +39,9 @@ TEST_F(WindowButtons, EachDialogHasTheButtonsItIsGivenAndNoOther) {
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), closeBox) << caption;
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << caption;
-    if (!closeBox) EXPECT_FALSE(flags & Qt::WindowSystemMenuHint) << caption;  // which brings one back
+    if (!closeBox) {
+      EXPECT_FALSE(flags & Qt::WindowSystemMenuHint) << caption;  // which brings one back
+    }
     ui.key(Qt::Key_Escape);
     if (!onlyButtons) {
       EXPECT_EQ(ui.title(), "") << caption;

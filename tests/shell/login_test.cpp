@@ -221,7 +221,9 @@ TEST_F(Users, ChangeOnlyAfterEachScreensUnsavedWorkWasAskedAbout) {
     if (each.takenMeanwhile) add("cus", {{"客戶編號", "C1"}});
     ui.key(Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(ui.answer(each.answer), "資料已修改, 是否存檔?");
-    if (each.takenMeanwhile) EXPECT_THAT(ui.ok(), Has("C1"));
+    if (each.takenMeanwhile) {
+      EXPECT_THAT(ui.ok(), Has("C1"));
+    }
     EXPECT_EQ(ui.title(), each.front);
     EXPECT_EQ(stored("cus", {"客戶編號", "簡稱"}), each.customers);
     if (each.front == "使用者登錄") {
