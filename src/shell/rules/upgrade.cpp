@@ -1,5 +1,7 @@
 #include "shell/rules/upgrade.h"
 
+#include <QElapsedTimer>
+
 #include "platform/files/file.h"
 #include "schema/firstrows.h"
 #include "schema/schema.h"
@@ -10,6 +12,7 @@ namespace {
 
 const QString kMain = "qorin";
 constexpr int kRowsAtATime = 2'000;
+constexpr int kFlushEveryMs = 500;
 
 /// Keeps the other workstations out, and says so in the program folder, while it lives.
 class Conversion {
@@ -46,6 +49,8 @@ void carryRows(Database& source, Database& target, const Name& table) {
     }
     shared.emplace_back(from.indexOf(each.name), batch.table().indexOf(each.name));
   }
+  QElapsedTimer sinceFlush;
+  sinceFlush.start();
   source.from(table).orderBy({}).forEach([&](const Row& old) {
     Row& row = batch.append();
     try {
@@ -56,6 +61,10 @@ void carryRows(Database& source, Database& target, const Name& table) {
     if (batch.size() < kRowsAtATime) return;
     target.insertAll(table, batch);
     batch.clear();
+    // Flushed as it is carried: a commit that flushed a million rows at once would hold the window still.
+    if (!sinceFlush.hasExpired(kFlushEveryMs)) return;
+    target.connection().flushWritten();
+    sinceFlush.restart();
   });
   target.insertAll(table, batch);
   if (target.from(table).count() != source.from(table).count())
