@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProgressBar>
 #include <QWindow>
 
@@ -38,12 +39,31 @@ TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
   }
   window.closeScreens();
   const LongestPause pauses;
+  // The window as it stands now and then, so that the steps are seen to move.
+  std::map<QString, std::set<int>> valuesByStep;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    Placard* shown = progressWindow();
+    if (!shown) return;
+    const QString step = shown->findChild<QLabel*>()->text();
+    std::set<int>& values = valuesByStep[step];
+    values.insert(shown->findChild<QProgressBar*>()->value());
+    if (const QString path = picturePath("screen-進度-重建中.png"); !path.isEmpty() && values.size() == 3)
+      shown->grab().save(path);
+  });
+  look.start(100);
   {
     frmbar progress;
     Upgrade(station, "qorin", progress).dbreindex();
   }
   EXPECT_LT(pauses.longest(), kLongestPauseMs);
   EXPECT_EQ(db().from("pro").count(), 300'000);
+  // Carrying the one big table takes most of the time, and the bar moves all the while.
+  const auto carried = std::ranges::find_if(valuesByStep, [](const auto& step) {
+    return step.first.startsWith("轉入") && step.first.endsWith("pro");
+  });
+  ASSERT_NE(carried, valuesByStep.end());
+  EXPECT_GE(carried->second.size(), 3U);
 }
 
 TEST_F(LongJobs, TheProgressWindowStandsWholeBeforeTheWorkGoesOn) {

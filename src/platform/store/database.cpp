@@ -232,7 +232,7 @@ void Database::verify() {
     connection_.fail(SQLITE_CORRUPT);
 }
 
-void Database::copyTo(const QString& path, const QString& shownAs) {
+void Database::copyTo(const QString& path, const QString& shownAs, const std::function<void(double)>& done) {
   // The unfinished copy is named as the copy itself: the user knows no other.
   const QString shown = shownAs.isEmpty() ? QDir::toNativeSeparators(path) : shownAs;
   const QString unfinished = path + ".tmp";
@@ -254,7 +254,10 @@ void Database::copyTo(const QString& path, const QString& shownAs) {
     while (code == SQLITE_OK) {
       heartbeat();
       code = sqlite3_backup_step(backup, kPagesAtATime);
-      if (code == SQLITE_OK) target.flushWritten();
+      if (code != SQLITE_OK) break;
+      target.flushWritten();
+      const int pages = sqlite3_backup_pagecount(backup);
+      if (done && pages > 0) done(double(pages - sqlite3_backup_remaining(backup)) / pages);
     }
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE) target.fail(code);

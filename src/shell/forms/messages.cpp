@@ -230,6 +230,7 @@ class ScreensWait : public QObject {
 };
 
 constexpr int kLongestWaitForWindowMs = 1'000;
+constexpr int kPartsOfStep = 100;
 
 }  // namespace
 
@@ -259,8 +260,17 @@ void frmbar::setMax(int steps) {
 void frmbar::grow(const QString& label) {
   label_ = label;
   ++value_;
+  part_ = 0;
   paint();
 }
+
+// The bar is drawn at the job's next heartbeat.
+void frmbar::part(double done) {
+  part_ = std::clamp(done, 0.0, 1.0);
+  if (bar1_) bar1_->setValue(shown());
+}
+
+int frmbar::shown() const { return int(std::min(value_ + part_, double(max_)) * kPartsOfStep); }
 
 void frmbar::show() {
   window_ = std::make_unique<Placard>();
@@ -281,8 +291,8 @@ void frmbar::show() {
 void frmbar::paint() {
   if (!window_) show();
   label1_->setText(label1_->fontMetrics().elidedText(label_, Qt::ElideMiddle, label1_->width()));
-  bar1_->setMaximum(max_);
-  bar1_->setValue(std::min(value_, max_));
+  bar1_->setMaximum(max_ * kPartsOfStep);
+  bar1_->setValue(shown());
   window_->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

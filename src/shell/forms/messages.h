@@ -85,10 +85,12 @@ class frmbar : public Progress {
  public:
   void setMax(int steps) override;
   void grow(const QString& label) override;
+  void part(double done) override;
 
  private:
   void show();
   void paint();
+  int shown() const;
 
   std::optional<LongJob> job_;
   std::unique_ptr<Placard> window_;
@@ -97,6 +99,7 @@ class frmbar : public Progress {
   QString label_;
   int max_ = 1;
   int value_ = 0;
+  double part_ = 0;
 };
 
 }  // namespace qorin
