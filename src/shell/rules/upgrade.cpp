@@ -12,7 +12,7 @@ namespace {
 
 const QString kMain = "qorin";
 constexpr int kRowsAtATime = 2'000;
-constexpr int kFlushEveryMs = 500;
+constexpr int kFlushEveryMs = 250;
 
 /// Keeps the other workstations out, and says so in the program folder, while it lives.
 class Conversion {
