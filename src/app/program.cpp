@@ -8,6 +8,8 @@ bool startProgram(MainWindow& window) {
   window.showMaximized();
   Workstation& station = window.context().station;
   const bool ready = attempt([&] {
+    // Most starts find nothing to upgrade and never show the progress window; the window answers anyway.
+    const LongJob job;
     frmbar progress;
     prepareData(station, progress);
   });

@@ -62,7 +62,8 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
     for (QWidget* each : QApplication::topLevelWidgets())
       if (each->isVisible() && dynamic_cast<Placard*>(each)) window = dynamic_cast<Placard*>(each);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->findChild<QProgressBar*>()->value(), 10);
+    const auto* bar = window->findChild<QProgressBar*>();
+    EXPECT_EQ(bar->value() * 40, bar->maximum() * 10);
     EXPECT_EQ(window->findChild<QLabel*>()->text(), "重整: QORIN: chki");
     EXPECT_EQ(ui.title(), "");
     if (const QString path = picturePath("screen-進度.png"); !path.isEmpty()) window->grab().save(path);

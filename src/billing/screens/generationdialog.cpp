@@ -16,7 +16,10 @@ void GenerationDialog::generate() {
     return;
   if (existing.exists() && !yesno("本月份資料已產生, 是否覆蓋原資料?")) return;
   logerror kept;
-  generateBills(database(), side_, month(), kept);
+  {
+    const LongJob job;
+    generateBills(database(), side_, month(), kept);
+  }
   showerr(kept);
   accept();
 }

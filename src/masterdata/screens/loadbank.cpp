@@ -25,7 +25,12 @@ void loadbank::browse() {
 
 void loadbank::load() {
   logerror errors;
-  if (loadDirectory(station(), vars().text("txtfile"), errors)) return accept();
+  bool loaded = false;
+  {
+    const LongJob job;
+    loaded = loadDirectory(station(), vars().text("txtfile"), errors);
+  }
+  if (loaded) return accept();
   showerr(errors);
 }
 

@@ -30,6 +30,7 @@ void s5更改交易對象代號::confirm() {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard(QApplication::restoreOverrideCursor);
+    const LongJob job;
     changePartnerCode(
         database(), vars().text("partnertype"), vars().text("交易代號"), vars().text("new_ctrlno"));
   }

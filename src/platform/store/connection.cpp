@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "platform/store/heartbeat.h"
 #include "platform/values/big5.h"
 
 namespace qorin {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kPatienceMs = 10'000;
 constexpr size_t kMostPrepared = 256;
+// About a tenth of a millisecond of SQLite's work: often enough for the heartbeat, rare enough to cost
+// nothing.
+constexpr int kInstructionsPerBeat = 1'000;
 
 int collateBig5(void*, int sizeA, const void* a, int sizeB, const void* b) {
   return big5::compareUtf8(
@@ -21,6 +25,16 @@ QString storedText(const Value& value) {
   if (value.is<QString>()) return value.text();
   if (value.is<Date>()) return value.date().iso();
   return value.time().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+int beatInside(void*) {
+  // Nothing may leave SQLite by an exception; a failed answer stops the statement instead.
+  try {
+    heartbeat(Beat::Statement);
+    return 0;
+  } catch (...) {
+    return 1;
+  }
 }
 
 }  // namespace
@@ -42,6 +56,7 @@ Connection::Connection(const QString& path, OpenMode mode, const QString& shownA
   // Otherwise a missing column's quoted name would be read as a text.
   sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   setPatience(kPatienceMs);
+  sqlite3_progress_handler(handle_, kInstructionsPerBeat, beatInside, nullptr);
 }
 
 Connection::~Connection() {
@@ -54,6 +69,13 @@ void Connection::setPatience(int milliseconds) { sqlite3_busy_timeout(handle_, m
 void Connection::run(const std::string& sql) {
   Statement statement(*this, sql);
   while (statement.step()) continue;
+}
+
+void Connection::flushWritten() {
+  sqlite3_file* file = nullptr;
+  sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  if (!file || !file->pMethods) return;
+  if (const int code = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL)) fail(code);
 }
 
 void Connection::fail(int code) const {
@@ -112,6 +134,7 @@ void Statement::bind(const Value& value, int decimals) {
 }
 
 bool Statement::step() {
+  heartbeat();
   const int code = sqlite3_step(handle_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) connection_.fail(code);
   return code == SQLITE_ROW;

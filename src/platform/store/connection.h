@@ -31,6 +31,9 @@ class Connection {
   sqlite3* handle() const { return handle_; }
   void setPatience(int milliseconds);
   void run(const std::string& sql);
+  /// Hands to the disk what SQLite has written to the file so far, inside a long transaction too, so
+  /// that the flush of its commit, which nothing can interrupt, is a short one.
+  void flushWritten();
   [[noreturn]] void fail(int code) const;
 
  private:

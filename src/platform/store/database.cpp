@@ -10,9 +10,13 @@
 #include <QScopeGuard>
 
 #include "platform/files/file.h"
+#include "platform/store/heartbeat.h"
 
 namespace qorin {
 namespace {
+
+// Four megabytes of a container's usual pages: a short moment even on a file server.
+constexpr int kPagesAtATime = 1'024;
 
 // The declared type spells the field out, so a container describes its own structure.
 std::string columnType(const Field& field) {
@@ -228,7 +232,7 @@ void Database::verify() {
     connection_.fail(SQLITE_CORRUPT);
 }
 
-void Database::copyTo(const QString& path, const QString& shownAs) {
+void Database::copyTo(const QString& path, const QString& shownAs, const std::function<void(double)>& done) {
   // The unfinished copy is named as the copy itself: the user knows no other.
   const QString shown = shownAs.isEmpty() ? QDir::toNativeSeparators(path) : shownAs;
   const QString unfinished = path + ".tmp";
@@ -237,8 +241,24 @@ void Database::copyTo(const QString& path, const QString& shownAs) {
   {
     Connection target(unfinished, OpenMode::Create, shown);
     target.run("PRAGMA journal_mode = OFF");
+    // A few pages at a time, with a heartbeat between them; the read transaction keeps writers out
+    // throughout, as one step over all pages would, so that the copy never starts over.
+    const bool reads = sqlite3_get_autocommit(connection_.handle());
+    if (reads) connection_.run("BEGIN");
+    const auto endReading = qScopeGuard([&] {
+      if (reads) sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    });
+    if (reads) connection_.run("SELECT count(*) FROM sqlite_master");
     sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", connection_.handle(), "main");
-    const int code = backup ? sqlite3_backup_step(backup, -1) : SQLITE_IOERR;
+    int code = backup ? SQLITE_OK : SQLITE_IOERR;
+    while (code == SQLITE_OK) {
+      heartbeat();
+      code = sqlite3_backup_step(backup, kPagesAtATime);
+      if (code != SQLITE_OK) break;
+      target.flushWritten();
+      const int pages = sqlite3_backup_pagecount(backup);
+      if (done && pages > 0) done(double(pages - sqlite3_backup_remaining(backup)) / pages);
+    }
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE) target.fail(code);
   }

@@ -67,7 +67,8 @@ class Database {
   void verify();
   /// A consistent copy, checked, while others go on working. An earlier one is replaced only by a whole one.
   /// Failures name the copy as `shownAs`, when it is given.
-  void copyTo(const QString& path, const QString& shownAs = {});
+  /// `done` hears how far the copy has come, from 0 to 1.
+  void copyTo(const QString& path, const QString& shownAs = {}, const std::function<void(double)>& done = {});
 
   bool inTransaction() const { return depth_ > 0; }
   /// Guards work, such as taking a running number, that is only right inside a transaction.

@@ -146,7 +146,10 @@ void printout::exportRows() {
       kFileTypes, vars().text("FileType"), [](const FileType& each) { return QString(each.caption); });
   const QString path = askForFile(type.kind, type.extension);
   if (path.isEmpty()) return;
-  writeFile(path, exported(rows_, type.format, today()));
+  {
+    const LongJob job;
+    writeFile(path, exported(rows_, type.format, today()));
+  }
   accept();
 }
 

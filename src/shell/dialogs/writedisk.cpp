@@ -34,7 +34,11 @@ Item driveList(const QString& label, const Name& field) {
 bool writedisk(Context& context, const MediaBatch& batch) {
   const auto send = [&](QChar drive) {
     logerror errors;
-    const bool sent = sendMedia(context.station, batch, drive, errors).has_value();
+    bool sent = false;
+    {
+      const LongJob job;
+      sent = sendMedia(context.station, batch, drive, errors).has_value();
+    }
     showerr(errors);
     return sent;
   };
@@ -45,6 +49,7 @@ bool writedisk(Context& context, const MediaBatch& batch) {
 
 bool writedisk0(Context& context, const QString& fileName) {
   const auto copy = [&](QChar drive) {
+    const LongJob job;
     copytodisk(context.station, fileName, drive);
     return true;
   };

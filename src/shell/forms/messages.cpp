@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/values/refusal.h"
+#include "shell/forms/form.h"
 #include "shell/forms/look.h"
 
 namespace qorin {
@@ -196,29 +199,108 @@ waitwindow::waitwindow(const QString& text, int milliseconds) {
   timer->start(milliseconds);
 }
 
+namespace {
+
+/// The screen that a widget is part of, if it is.
+QWidget* screenOf(QObject* object) {
+  while (object && !object->isWidgetType()) object = object->parent();
+  for (auto* widget = static_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
+    if (dynamic_cast<Form*>(widget)) return widget;
+    if (widget->isWindow()) return nullptr;  // a window of its own, such as the progress window
+  }
+  return nullptr;
+}
+
+/// Holds the timers of the screens back, and inside a statement their drawing too, which it remembers.
+class ScreensWait : public QObject {
+ public:
+  ScreensWait(std::vector<QPointer<QWidget>>& held, Beat beat) : held_(held), beat_(beat) {
+    qApp->installEventFilter(this);
+  }
+  ~ScreensWait() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const bool paint = event->type() == QEvent::Paint && beat_ == Beat::Statement;
+    if (!paint && event->type() != QEvent::Timer) return false;
+    QWidget* screen = screenOf(receiver);
+    if (!screen) return false;
+    // A timer that is held back comes again; a held drawing is done once the statement is over.
+    const bool known =
+        std::ranges::any_of(held_, [screen](const QPointer<QWidget>& each) { return each == screen; });
+    if (paint && !known) held_.emplace_back(screen);
+    return true;
+  }
+
+ private:
+  std::vector<QPointer<QWidget>>& held_;
+  Beat beat_;
+};
+
+constexpr int kLongestWaitForWindowMs = 1'000;
+constexpr int kPartsOfStep = 100;
+
+}  // namespace
+
+LongJob::LongJob() : listener_([this](Beat beat) { answer(beat); }) {}
+
+LongJob::~LongJob() { redrawHeld(); }
+
+void LongJob::answer(Beat beat) {
+  if (beat == Beat::Between) redrawHeld();
+  const ScreensWait wait(held_, beat);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void LongJob::redrawHeld() {
+  for (const QPointer<QWidget>& screen : held_) {
+    if (screen) screen->update();
+  }
+  held_.clear();
+}
+
 void frmbar::setMax(int steps) {
   max_ = std::max(steps, 1);
   value_ = 0;
+  paint();
 }
 
 void frmbar::grow(const QString& label) {
   label_ = label;
   ++value_;
+  part_ = 0;
   paint();
 }
 
+// The bar is drawn at the job's next heartbeat.
+void frmbar::part(double done) {
+  part_ = std::clamp(done, 0.0, 1.0);
+  if (bar1_) bar1_->setValue(shown());
+}
+
+int frmbar::shown() const { return int(std::min(value_ + part_, double(max_)) * kPartsOfStep); }
+
+void frmbar::show() {
+  window_ = std::make_unique<Placard>();
+  window_->setAttribute(Qt::WA_ShowWithoutActivating);
+  window_->setFixedWidth(560);
+  window_->layout()->addWidget(label1_ = plainLabel({}));
+  window_->layout()->addWidget(bar1_ = new QProgressBar);
+  window_->adjustSize();
+  window_->show();
+  // The system draws a window only once it has placed it on the screen; until then the work waits, so
+  // that the window stands whole from its first moment.
+  const QDeadlineTimer patience(kLongestWaitForWindowMs);
+  while (!window_->windowHandle()->isExposed() && !patience.hasExpired())
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  job_.emplace();
+}
+
 void frmbar::paint() {
-  if (!window_) {
-    window_ = std::make_unique<Placard>();
-    window_->setAttribute(Qt::WA_ShowWithoutActivating);
-    window_->setFixedWidth(560);
-    window_->layout()->addWidget(label1_ = plainLabel({}));
-    window_->layout()->addWidget(bar1_ = new QProgressBar);
-    window_->show();
-  }
+  if (!window_) show();
   label1_->setText(label1_->fontMetrics().elidedText(label_, Qt::ElideMiddle, label1_->width()));
-  bar1_->setMaximum(max_);
-  bar1_->setValue(std::min(value_, max_));
+  bar1_->setMaximum(max_ * kPartsOfStep);
+  bar1_->setValue(shown());
+  window_->repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

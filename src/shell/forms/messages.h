@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
+#include <optional>
 
+#include "platform/store/heartbeat.h"
 #include "shell/rules/logerror.h"
 #include "shell/rules/progress.h"
 
@@ -59,21 +62,47 @@ class waitwindow : public Placard {
   waitwindow(const QString& text, int milliseconds);
 };
 
-/// The progress window. It shows from the first step on, for as long as it lives.
+/// While one lives, a long job keeps the program answering: windows are drawn and the system is
+/// answered several times a second, while keys and clicks, and the timers of the screens, wait for the
+/// job to end. Inside one statement of SQLite the screens, which draw from the database, wait with their
+/// drawing too until the statement is done; the progress window and the main window go on.
+/// Make it around the rule's call alone, so that whatever the screen shows afterwards is shown normally.
+class LongJob {
+ public:
+  LongJob();
+  ~LongJob();
+  LongJob(const LongJob&) = delete;
+  LongJob& operator=(const LongJob&) = delete;
+
+ private:
+  void answer(Beat beat);
+  void redrawHeld();
+
+  HeartbeatListener listener_;
+  std::vector<QPointer<QWidget>> held_;
+};
+
+/// The progress window. It shows from the first phase on, drawn whole before the work goes on, and keeps
+/// the program answering for as long as it lives.
 class frmbar : public Progress {
  public:
   void setMax(int steps) override;
   void grow(const QString& label) override;
+  void part(double done) override;
 
  private:
+  void show();
   void paint();
+  int shown() const;
 
+  std::optional<LongJob> job_;
   std::unique_ptr<Placard> window_;
   QLabel* label1_ = nullptr;
   QProgressBar* bar1_ = nullptr;
   QString label_;
   int max_ = 1;
   int value_ = 0;
+  double part_ = 0;
 };
 
 }  // namespace qorin

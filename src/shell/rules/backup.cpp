@@ -35,7 +35,7 @@ QStringList backUp(Workstation& station, const QString& target, Progress& progre
     // A version file beside an older container would keep that from being upgraded once restored.
     if (name == "version.txt" && !failures.isEmpty()) continue;
     try {
-      copyFile(live.filePath(name), folder.filePath(name), shownIn(typed, name));
+      copyFile(live.filePath(name), folder.filePath(name), shownIn(typed, name), &progress);
     } catch (const Refusal& refusal) {
       failures << refusal.message();
     }

@@ -27,9 +27,12 @@ QStringList plainFiles(const QDir& folder) {
   return names;
 }
 
-void copyFile(const QString& source, const QString& target, const QString& shownAs) {
+void copyFile(const QString& source, const QString& target, const QString& shownAs, Progress* progress) {
+  const auto done = [progress](double share) {
+    if (progress) progress->part(share);
+  };
   isContainer(source)
-      ? Database(source, {}).copyTo(target, shownAs)
+      ? Database(source, {}).copyTo(target, shownAs, done)
       : writeFile(target, readFile(source), shownAs);
 }
 
@@ -39,7 +42,7 @@ void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress) {
   progress.setMax(int(names.size()));
   for (const QString& name : names) {
     progress.grow("複製到: " + QDir::toNativeSeparators(tardir.filePath(name)));
-    copyFile(srcdir.filePath(name), tardir.filePath(name));
+    copyFile(srcdir.filePath(name), tardir.filePath(name), {}, &progress);
   }
   flushFolder(tardir.path());
 }

@@ -18,7 +18,9 @@ QStringList plainFiles(const QDir& folder);
 
 /// A container is copied as a consistent snapshot. An earlier copy is replaced only by a whole one.
 /// A failure to write names the copy as `shownAs`, when it is given.
-void copyFile(const QString& source, const QString& target, const QString& shownAs = {});
+/// A container's copy moves the bar of `progress` as it goes.
+void copyFile(const QString& source, const QString& target, const QString& shownAs = {},
+              Progress* progress = nullptr);
 void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress);
 /// Removes the folder with all that it holds.
 void deldir(const QString& path);

@@ -12,6 +12,8 @@ class Progress {
   virtual void setMax(int /*steps*/) {}
   /// Begins the next step.
   virtual void grow(const QString& /*label*/) {}
+  /// How far the step under way has come, from 0 to 1, so that one long step moves the bar too.
+  virtual void part(double /*done*/) {}
 };
 
 }  // namespace qorin

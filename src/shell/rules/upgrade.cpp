@@ -1,5 +1,7 @@
 #include "shell/rules/upgrade.h"
 
+#include <QElapsedTimer>
+
 #include "platform/files/file.h"
 #include "schema/firstrows.h"
 #include "schema/schema.h"
@@ -10,6 +12,7 @@ namespace {
 
 const QString kMain = "qorin";
 constexpr int kRowsAtATime = 2'000;
+constexpr int kFlushEveryMs = 250;
 
 /// Keeps the other workstations out, and says so in the program folder, while it lives.
 class Conversion {
@@ -34,7 +37,7 @@ QStringList containersIn(const QDir& folder) {
 bool isText(const Field& field) { return field.type == FieldType::Text || field.type == FieldType::Memo; }
 
 /// Appends a table's rows to its namesake, by field name and as values, in their stored order.
-void carryRows(Database& source, Database& target, const Name& table) {
+void carryRows(Database& source, Database& target, const Name& table, Progress& progress) {
   const Table& from = source.table(table);
   RowSet batch(target.table(table));
   std::vector<std::pair<int, int>> shared;
@@ -46,6 +49,10 @@ void carryRows(Database& source, Database& target, const Name& table) {
     }
     shared.emplace_back(from.indexOf(each.name), batch.table().indexOf(each.name));
   }
+  const int rows = source.from(table).count();
+  int carried = 0;
+  QElapsedTimer sinceFlush;
+  sinceFlush.start();
   source.from(table).orderBy({}).forEach([&](const Row& old) {
     Row& row = batch.append();
     try {
@@ -55,20 +62,24 @@ void carryRows(Database& source, Database& target, const Name& table) {
     }
     if (batch.size() < kRowsAtATime) return;
     target.insertAll(table, batch);
+    progress.part(double(carried += int(batch.size())) / rows);
     batch.clear();
+    // Flushed as it is carried: a commit that flushed a million rows at once would hold the window still.
+    if (!sinceFlush.hasExpired(kFlushEveryMs)) return;
+    target.connection().flushWritten();
+    sinceFlush.restart();
   });
   target.insertAll(table, batch);
-  if (target.from(table).count() != source.from(table).count())
-    throw Refusal("資料表 " + table.text() + " 轉換後筆數不符");
+  if (target.from(table).count() != rows) throw Refusal("資料表 " + table.text() + " 轉換後筆數不符");
 }
 
-void replaceTables(const QString& shippedPath, const QString& livePath) {
+void replaceTables(const QString& shippedPath, const QString& livePath, Progress& progress) {
   Database shipped(shippedPath);
   Database live(livePath);
   Transaction transaction(live);
   for (const Table& table : shipped.catalog()) {
     live.replaceTable(RowSet(live.has(table.name()) ? live.table(table.name()) : table));
-    carryRows(shipped, live, table.name());
+    carryRows(shipped, live, table.name(), progress);
   }
   transaction.commit();
 }
@@ -202,7 +213,7 @@ void Upgrade::dbsmove(const QString& srcdbs, const QString& tardbs) {
   Transaction transaction(target);
   for (const Table& table : target.catalog()) {
     progress_.grow("轉入 <- " + QDir::toNativeSeparators(folder("database").filePath(table.name().text())));
-    if (source.has(table.name())) carryRows(source, target, table.name());
+    if (source.has(table.name())) carryRows(source, target, table.name(), progress_);
   }
   transaction.commit();
   target.verify();
@@ -234,7 +245,7 @@ void Upgrade::putnewdata() {
   if (!live.exists()) return replaceFile(shipped.path(), live.path());
   for (const QString& name : plainFiles(shipped)) {
     const bool merges = isContainer(name) && live.exists(name);
-    merges ? replaceTables(shipped.filePath(name), live.filePath(name))
+    merges ? replaceTables(shipped.filePath(name), live.filePath(name), progress_)
            : copyFile(shipped.filePath(name), live.filePath(name));
   }
   deldir(shipped.path());
