@@ -59,13 +59,14 @@ Rows BillScreen::billPage() {
   };
   if (side_.isSales) return page;
   const auto handOverButton = [this](const QString& caption, Route route) {
-    return button(caption,
-                  [this, route] {
-                    // The bill's figures stay in view beside the lines to be handed over.
-                    HandOverDialog(context(), route)
-                        .exec({.inView = placeOf({"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"})});
-                    rowShown();
-                  })
+    return button(
+               caption,
+               [this, route] {
+                 // The bill's figures stay in view beside the lines to be handed over.
+                 const QRect figures = placeOf({"上期結欠", "本期金額", "本期合計", "本期折讓", "本期結欠"});
+                 HandOverDialog(context(), route).exec({.inView = figures});
+                 rowShown();
+               })
         .writes();
   };
   return page + Rows{{handOverButton("應付帳款轉帳", Route::Transfer),
