@@ -1,17 +1,29 @@
 #include "stress/harness.h"
 
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <csignal>
+#include <filesystem>
 
 #include "app/rules/startup.h"
+#ifndef _WIN32
+#include "stress/disk.h"
+#endif
 
 namespace qorin::stress {
 namespace {
 
-constexpr unsigned kMostSecondsOfAChild = 1'800;
+constexpr int kMostMsOfAChild = 1'800'000;
+constexpr int kMsToBegin = 300'000;
+constexpr char kPartOption[] = "--stress-part=";
+constexpr char kBegun[] = "begun";
+
+std::map<QString, const Part*>& parts() {
+  static std::map<QString, const Part*> named;
+  return named;
+}
 
 size_t digestOf(Database& database, const std::string& sql) {
   const auto addRow = [](void* digest, int count, char** values, char** names) {
@@ -42,26 +54,97 @@ void figure(const QString& text) {
   std::fflush(stdout);
 }
 
-Child::Child(const std::function<void()>& work) {
-  std::fflush(stdout);
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("cannot fork");
-  if (pid_ > 0) return;
-  alarm(kMostSecondsOfAChild);
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    _exit(EXIT_FAILURE);
-  }
-  _exit(EXIT_SUCCESS);
+Part::Part(QString name, Play play) : name_(std::move(name)), play_(std::move(play)) {
+  parts().emplace(name_, this);
 }
 
-Child::End Child::wait() const {
-  int status = 0;
-  if (waitpid(pid_, &status, 0) != pid_) return End::Failed;
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return End::Killed;
-  return status == 0 ? End::Done : End::Failed;
+std::optional<int> Part::playAsked(const QStringList& programArguments) {
+  QStringList arguments = programArguments.mid(1);
+  const auto asked =
+      std::ranges::find_if(arguments, [](const QString& word) { return word.startsWith(kPartOption); });
+  if (asked == arguments.end()) return std::nullopt;
+  const QString name = asked->mid(qstrlen(kPartOption));
+  arguments.erase(asked);
+  const auto part = parts().find(name);
+  try {
+    if (part == parts().end()) throw std::runtime_error("no such part: " + name.toStdString());
+    part->second->play_(arguments);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), failure.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+#ifdef _WIN32
+int momentsOf(const std::function<void()>& work) {
+  QElapsedTimer clock;
+  clock.start();
+  work();
+  return int(clock.elapsed()) + 1;
+}
+#else
+int momentsOf(const std::function<void()>& work) { return countSteps(work); }
+#endif
+
+void dieAt([[maybe_unused]] int moment, const std::function<void()>& work) {
+  std::puts(kBegun);
+  std::fflush(stdout);
+#ifdef _WIN32
+  work();
+#else
+  withFault(Fault::Kill, moment, work);
+#endif
+}
+
+Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+  std::fflush(stdout);
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->start(
+      QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
+  if (!process_->waitForStarted(kMsToBegin))
+    throw std::runtime_error("cannot start " + part.name().toStdString());
+}
+
+Child::~Child() {
+  if (!process_ || process_->state() == QProcess::NotRunning) return;
+  process_->kill();
+  process_->waitForFinished();
+}
+
+Child::End Child::wait() {
+  if (!process_->waitForFinished(kMostMsOfAChild)) {
+    process_->kill();
+    process_->waitForFinished();
+    return End::Failed;
+  }
+  if (process_->exitStatus() == QProcess::CrashExit) {
+#ifdef _WIN32
+    return killed_ ? End::Killed : End::Failed;
+#else
+    return process_->exitCode() == SIGKILL ? End::Killed : End::Failed;
+#endif
+  }
+  return process_->exitCode() == EXIT_SUCCESS ? End::Done : End::Failed;
+}
+
+#ifdef _WIN32
+// A random moment of the work, as when the task is ended or the power fails: TerminateProcess.
+Child::End Child::killAt(int moment) {
+  while (!process_->canReadLine() && process_->waitForReadyRead(kMsToBegin)) continue;
+  if (process_->readLine().trimmed() == kBegun && !process_->waitForFinished(moment)) {
+    process_->kill();
+    killed_ = true;
+  }
+  return wait();
+}
+#else
+// The child dies by itself, at that step of its disk.
+Child::End Child::killAt(int) { return wait(); }
+#endif
+
+void copyFolder(const QString& from, const QString& to) {
+  std::filesystem::copy(from.toStdU16String(), to.toStdU16String(), std::filesystem::copy_options::recursive);
 }
 
 std::unique_ptr<Workstation> stationIn(const QString& home) {
