@@ -6,6 +6,11 @@
 #include <QElapsedTimer>
 #include <csignal>
 #include <filesystem>
+#include <thread>
+
+#ifdef _WIN32
+#include <qt_windows.h>
+#endif
 
 #include "app/rules/startup.h"
 #ifndef _WIN32
@@ -16,9 +21,11 @@ namespace qorin::stress {
 namespace {
 
 constexpr int kMostMsOfAChild = 1'800'000;
-constexpr int kMsToBegin = 300'000;
+constexpr int kMsToStart = 300'000;
 constexpr char kPartOption[] = "--stress-part=";
-constexpr char kBegun[] = "begun";
+#ifdef _WIN32
+constexpr UINT kKilled = 0xDEAD;
+#endif
 
 std::map<QString, const Part*>& parts() {
   static std::map<QString, const Part*> named;
@@ -83,26 +90,28 @@ int momentsOf(const std::function<void()>& work) {
   work();
   return int(clock.elapsed()) + 1;
 }
+
+// TerminateProcess, as when the task is ended or the power fails. The child deals it itself, since the
+// parent would learn when the work begins only through a pipe, and under Wine often too late.
+void dieAt(int moment, const std::function<void()>& work) {
+  std::thread([moment] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+    TerminateProcess(GetCurrentProcess(), kKilled);
+  }).detach();
+  work();
+}
 #else
 int momentsOf(const std::function<void()>& work) { return countSteps(work); }
-#endif
 
-void dieAt([[maybe_unused]] int moment, const std::function<void()>& work) {
-  std::puts(kBegun);
-  std::fflush(stdout);
-#ifdef _WIN32
-  work();
-#else
-  withFault(Fault::Kill, moment, work);
+void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }
 #endif
-}
 
 Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
   std::fflush(stdout);
-  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->setProcessChannelMode(QProcess::ForwardedChannels);
   process_->start(
       QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
-  if (!process_->waitForStarted(kMsToBegin))
+  if (!process_->waitForStarted(kMsToStart))
     throw std::runtime_error("cannot start " + part.name().toStdString());
 }
 
@@ -113,37 +122,26 @@ Child::~Child() {
 }
 
 Child::End Child::wait() {
-  if (!process_->waitForFinished(kMostMsOfAChild)) {
+  if (process_->state() != QProcess::NotRunning && !process_->waitForFinished(kMostMsOfAChild)) {
     process_->kill();
     process_->waitForFinished();
+    std::fprintf(stderr, "a child took too long\n");
     return End::Failed;
   }
-  if (process_->exitStatus() == QProcess::CrashExit) {
+  const bool crashed = process_->exitStatus() == QProcess::CrashExit;
 #ifdef _WIN32
-    return killed_ ? End::Killed : End::Failed;
+  if (process_->exitCode() == kKilled) return End::Killed;
 #else
-    return process_->exitCode() == SIGKILL ? End::Killed : End::Failed;
+  if (crashed && process_->exitCode() == SIGKILL) return End::Killed;
 #endif
-  }
-  return process_->exitCode() == EXIT_SUCCESS ? End::Done : End::Failed;
+  if (!crashed && process_->exitCode() == EXIT_SUCCESS) return End::Done;
+  std::fprintf(
+      stderr, "a child %s with %#x\n", crashed ? "crashed" : "ended", unsigned(process_->exitCode()));
+  return End::Failed;
 }
-
-#ifdef _WIN32
-// A random moment of the work, as when the task is ended or the power fails: TerminateProcess.
-Child::End Child::killAt(int moment) {
-  while (!process_->canReadLine() && process_->waitForReadyRead(kMsToBegin)) continue;
-  if (process_->readLine().trimmed() == kBegun && !process_->waitForFinished(moment)) {
-    process_->kill();
-    killed_ = true;
-  }
-  return wait();
-}
-#else
-// The child dies by itself, at that step of its disk.
-Child::End Child::killAt(int) { return wait(); }
-#endif
 
 void copyFolder(const QString& from, const QString& to) {
+  std::filesystem::remove_all(to.toStdU16String());
   std::filesystem::copy(from.toStdU16String(), to.toStdU16String(), std::filesystem::copy_options::recursive);
 }
 

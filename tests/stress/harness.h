@@ -49,10 +49,9 @@ class Part {
   Play play_;
 };
 
-/// Moments of some work at which a kill may land: on Linux the steps of the disk, where the process
-/// dies by itself; on Windows milliseconds, after which the parent ends it as the task manager does.
+/// Moments of some work at which a kill may land: on Linux the steps of its disk, on Windows milliseconds.
 int momentsOf(const std::function<void()>& work);
-/// In a child: tells the parent that the work begins, and does it, dying on Linux at that moment.
+/// In a child: does the work, and is killed at that moment of it unless it ends first.
 void dieAt(int moment, const std::function<void()>& work);
 
 /// A part played in a process of its own. The parent must not have the same databases open when it starts.
@@ -66,15 +65,12 @@ class Child {
   Child& operator=(Child&&) = default;
 
   End wait();
-  /// Ends it at that moment of the work that it gives to dieAt(), unless it ends first.
-  End killAt(int moment);
 
  private:
   std::unique_ptr<QProcess> process_;
-  bool killed_ = false;
 };
 
-/// Copies what the folder holds into the other, which is made if it is missing.
+/// Replaces the second folder with a copy of the first.
 void copyFolder(const QString& from, const QString& to);
 /// A workstation on a copy of an office's home folder, at the office's time; not yet started.
 std::unique_ptr<Workstation> stationIn(const QString& home);
