@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -21,7 +22,9 @@ namespace qorin::stress {
 namespace {
 
 constexpr int kMostMsOfAChild = 1'800'000;
+#ifndef _WIN32
 constexpr int kMsToStart = 300'000;
+#endif
 constexpr char kPartOption[] = "--stress-part=";
 #ifdef _WIN32
 constexpr UINT kKilled = 0xDEAD;
@@ -106,7 +109,82 @@ int momentsOf(const std::function<void()>& work) { return countSteps(work); }
 void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }
 #endif
 
-Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+#ifdef _WIN32
+// Qt's wait for a process on Windows runs in the system's thread pool, where it can outlive a QProcess
+// deleted at once, so the children are the system's own processes.
+struct Child::Process {
+  HANDLE handle = nullptr;
+};
+
+namespace {
+
+/// As the C library of the child splits its command line.
+void appendQuoted(std::wstring& line, const QString& argument) {
+  line += line.empty() ? L"\"" : L" \"";
+  int slashes = 0;
+  for (const QChar character : argument) {
+    if (character == u'\\') {
+      ++slashes;
+      continue;
+    }
+    line.append(character == u'"' ? 2 * slashes + 1 : slashes, L'\\');
+    line += wchar_t(character.unicode());
+    slashes = 0;
+  }
+  line.append(2 * slashes, L'\\');
+  line += L'"';
+}
+
+}  // namespace
+
+Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
+  std::fflush(stdout);
+  std::wstring line;
+  for (const QString& argument :
+       QStringList{
+           QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), kPartOption + part.name()} +
+           arguments)
+    appendQuoted(line, argument);
+  // With this program's output and errors.
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
+    throw std::runtime_error(
+        "cannot start " + part.name().toStdString() + ": " + std::to_string(GetLastError()));
+  CloseHandle(started.hThread);
+  process_->handle = started.hProcess;
+}
+
+Child::~Child() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_->handle, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_->handle, EXIT_FAILURE);
+    WaitForSingleObject(process_->handle, INFINITE);
+  }
+  CloseHandle(process_->handle);
+}
+
+Child::End Child::wait() {
+  DWORD code = EXIT_FAILURE;
+  if (WaitForSingleObject(process_->handle, kMostMsOfAChild) != WAIT_OBJECT_0) {
+    std::fprintf(stderr, "a child took too long\n");
+    return End::Failed;
+  }
+  GetExitCodeProcess(process_->handle, &code);
+  if (code == kKilled) return End::Killed;
+  if (code == EXIT_SUCCESS) return End::Done;
+  std::fprintf(stderr, "a child ended with %#lx\n", code);
+  return End::Failed;
+}
+#else
+struct Child::Process : QProcess {};
+
+Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
   std::fflush(stdout);
   process_->setProcessChannelMode(QProcess::ForwardedChannels);
   process_->start(
@@ -129,16 +207,16 @@ Child::End Child::wait() {
     return End::Failed;
   }
   const bool crashed = process_->exitStatus() == QProcess::CrashExit;
-#ifdef _WIN32
-  if (process_->exitCode() == kKilled) return End::Killed;
-#else
   if (crashed && process_->exitCode() == SIGKILL) return End::Killed;
-#endif
   if (!crashed && process_->exitCode() == EXIT_SUCCESS) return End::Done;
   std::fprintf(
       stderr, "a child %s with %#x\n", crashed ? "crashed" : "ended", unsigned(process_->exitCode()));
   return End::Failed;
 }
+#endif
+
+Child::Child(Child&&) noexcept = default;
+Child& Child::operator=(Child&&) noexcept = default;
 
 void copyFolder(const QString& from, const QString& to) {
   std::filesystem::remove_all(to.toStdU16String());

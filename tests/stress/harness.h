@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProcess>
 #include <map>
 #include <memory>
 #include <random>
@@ -61,13 +60,14 @@ class Child {
 
   Child(const Part& part, const QStringList& arguments);
   ~Child();
-  Child(Child&&) = default;
-  Child& operator=(Child&&) = default;
+  Child(Child&&) noexcept;
+  Child& operator=(Child&&) noexcept;
 
   End wait();
 
  private:
-  std::unique_ptr<QProcess> process_;
+  struct Process;
+  std::unique_ptr<Process> process_;
 };
 
 /// Replaces the second folder with a copy of the first.
