@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #ifdef _WIN32
 #include <qt_windows.h>
@@ -27,7 +26,11 @@ constexpr int kMsToStart = 300'000;
 #endif
 constexpr char kPartOption[] = "--stress-part=";
 #ifdef _WIN32
+constexpr char kBegunOption[] = "--stress-begun=";
 constexpr UINT kKilled = 0xDEAD;
+
+/// In a child, the event by which it tells its parent that the work begins.
+HANDLE begun = nullptr;
 #endif
 
 std::map<QString, const Part*>& parts() {
@@ -75,6 +78,10 @@ std::optional<int> Part::playAsked(const QStringList& programArguments) {
   if (asked == arguments.end()) return std::nullopt;
   const QString name = asked->mid(qstrlen(kPartOption));
   arguments.erase(asked);
+#ifdef _WIN32
+  if (!arguments.isEmpty() && arguments.last().startsWith(kBegunOption))
+    begun = reinterpret_cast<HANDLE>(arguments.takeLast().mid(qstrlen(kBegunOption)).toULongLong());
+#endif
   const auto part = parts().find(name);
   try {
     if (part == parts().end()) throw std::runtime_error("no such part: " + name.toStdString());
@@ -94,13 +101,8 @@ int momentsOf(const std::function<void()>& work) {
   return int(clock.elapsed()) + 1;
 }
 
-// TerminateProcess, as when the task is ended or the power fails. The child deals it itself, since the
-// parent would learn when the work begins only through a pipe, and under Wine often too late.
-void dieAt(int moment, const std::function<void()>& work) {
-  std::thread([moment] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(moment));
-    TerminateProcess(GetCurrentProcess(), kKilled);
-  }).detach();
+void dieAt(int, const std::function<void()>& work) {
+  SetEvent(begun);
   work();
 }
 #else
@@ -110,10 +112,11 @@ void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kil
 #endif
 
 #ifdef _WIN32
-// Qt's wait for a process on Windows runs in the system's thread pool, where it can outlive a QProcess
-// deleted at once, so the children are the system's own processes.
+// Under Wine, Qt's wait for a process, which runs in the system's thread pool, now and then crashed after
+// its QProcess was gone; so here the children are the system's own processes.
 struct Child::Process {
   HANDLE handle = nullptr;
+  HANDLE begun = nullptr;
 };
 
 namespace {
@@ -139,11 +142,14 @@ void appendQuoted(std::wstring& line, const QString& argument) {
 
 Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
   std::fflush(stdout);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  process_->begun = CreateEventW(&inherited, TRUE, FALSE, nullptr);
+  const QString begunArgument = kBegunOption + QString::number(quintptr(process_->begun));
   std::wstring line;
   for (const QString& argument :
        QStringList{
            QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), kPartOption + part.name()} +
-           arguments)
+           arguments + QStringList{begunArgument})
     appendQuoted(line, argument);
   // With this program's output and errors.
   STARTUPINFOW startup{};
@@ -167,6 +173,16 @@ Child::~Child() {
     WaitForSingleObject(process_->handle, INFINITE);
   }
   CloseHandle(process_->handle);
+  CloseHandle(process_->begun);
+}
+
+// TerminateProcess, as when the task is ended or the power fails.
+Child::End Child::killAt(int moment) {
+  const HANDLE either[] = {process_->begun, process_->handle};
+  if (WaitForMultipleObjects(2, either, FALSE, kMostMsOfAChild) == WAIT_OBJECT_0 &&
+      WaitForSingleObject(process_->handle, moment) == WAIT_TIMEOUT)
+    TerminateProcess(process_->handle, kKilled);
+  return wait();
 }
 
 Child::End Child::wait() {
@@ -183,6 +199,9 @@ Child::End Child::wait() {
 }
 #else
 struct Child::Process : QProcess {};
+
+// The child dies by itself, at that step of its disk.
+Child::End Child::killAt(int) { return wait(); }
 
 Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
   std::fflush(stdout);

@@ -64,6 +64,8 @@ class Child {
   Child& operator=(Child&&) noexcept;
 
   End wait();
+  /// Kills it at that moment of the work that it gives to dieAt(), unless it ends first.
+  End killAt(int moment);
 
  private:
   struct Process;
