@@ -50,7 +50,8 @@ class Part {
 
 /// Moments of some work at which a kill may land: on Linux the steps of its disk, on Windows milliseconds.
 int momentsOf(const std::function<void()>& work);
-/// In a child: does the work, and is killed at that moment of it unless it ends first.
+/// In a child: does the work. On Linux it dies at that step by itself; on Windows it tells the parent that
+/// the work begins, and the parent's killAt() ends it.
 void dieAt(int moment, const std::function<void()>& work);
 
 /// A part played in a process of its own. The parent must not have the same databases open when it starts.
