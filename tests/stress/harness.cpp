@@ -1,17 +1,42 @@
 #include "stress/harness.h"
 
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <csignal>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <qt_windows.h>
+#endif
 
 #include "app/rules/startup.h"
+#ifndef _WIN32
+#include "stress/disk.h"
+#endif
 
 namespace qorin::stress {
 namespace {
 
-constexpr unsigned kMostSecondsOfAChild = 1'800;
+constexpr int kMostMsOfAChild = 1'800'000;
+#ifndef _WIN32
+constexpr int kMsToStart = 300'000;
+#endif
+constexpr char kPartOption[] = "--stress-part=";
+#ifdef _WIN32
+constexpr char kBegunOption[] = "--stress-begun=";
+constexpr UINT kKilled = 0xDEAD;
+
+/// In a child, the event by which it tells its parent that the work begins.
+HANDLE begun = nullptr;
+#endif
+
+std::map<QString, const Part*>& parts() {
+  static std::map<QString, const Part*> named;
+  return named;
+}
 
 size_t digestOf(Database& database, const std::string& sql) {
   const auto addRow = [](void* digest, int count, char** values, char** names) {
@@ -42,26 +67,179 @@ void figure(const QString& text) {
   std::fflush(stdout);
 }
 
-Child::Child(const std::function<void()>& work) {
-  std::fflush(stdout);
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("cannot fork");
-  if (pid_ > 0) return;
-  alarm(kMostSecondsOfAChild);
-  try {
-    work();
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "%s\n", failure.what());
-    _exit(EXIT_FAILURE);
-  }
-  _exit(EXIT_SUCCESS);
+Part::Part(QString name, Play play) : name_(std::move(name)), play_(std::move(play)) {
+  parts().emplace(name_, this);
 }
 
-Child::End Child::wait() const {
-  int status = 0;
-  if (waitpid(pid_, &status, 0) != pid_) return End::Failed;
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return End::Killed;
-  return status == 0 ? End::Done : End::Failed;
+std::optional<int> Part::playAsked(const QStringList& programArguments) {
+  QStringList arguments = programArguments.mid(1);
+  const auto asked =
+      std::ranges::find_if(arguments, [](const QString& word) { return word.startsWith(kPartOption); });
+  if (asked == arguments.end()) return std::nullopt;
+  const QString name = asked->mid(qstrlen(kPartOption));
+  arguments.erase(asked);
+#ifdef _WIN32
+  if (!arguments.isEmpty() && arguments.last().startsWith(kBegunOption))
+    begun = reinterpret_cast<HANDLE>(arguments.takeLast().mid(qstrlen(kBegunOption)).toULongLong());
+#endif
+  const auto part = parts().find(name);
+  try {
+    if (part == parts().end()) throw std::runtime_error("no such part: " + name.toStdString());
+    part->second->play_(arguments);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), failure.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+#ifdef _WIN32
+int momentsOf(const std::function<void()>& work) {
+  QElapsedTimer clock;
+  clock.start();
+  work();
+  return int(clock.elapsed()) + 1;
+}
+
+void dieAt(int, const std::function<void()>& work) {
+  SetEvent(begun);
+  work();
+}
+#else
+int momentsOf(const std::function<void()>& work) { return countSteps(work); }
+
+void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }
+#endif
+
+#ifdef _WIN32
+// Under Wine, Qt's wait for a process, which runs in the system's thread pool, now and then crashed after
+// its QProcess was gone; so here the children are the system's own processes.
+struct Child::Process {
+  HANDLE handle = nullptr;
+  HANDLE begun = nullptr;
+};
+
+namespace {
+
+/// As the C library of the child splits its command line.
+void appendQuoted(std::wstring& line, const QString& argument) {
+  line += line.empty() ? L"\"" : L" \"";
+  int slashes = 0;
+  for (const QChar character : argument) {
+    if (character == u'\\') {
+      ++slashes;
+      continue;
+    }
+    line.append(character == u'"' ? 2 * slashes + 1 : slashes, L'\\');
+    line += wchar_t(character.unicode());
+    slashes = 0;
+  }
+  line.append(2 * slashes, L'\\');
+  line += L'"';
+}
+
+}  // namespace
+
+Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
+  std::fflush(stdout);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  process_->begun = CreateEventW(&inherited, TRUE, FALSE, nullptr);
+  const QString begunArgument = kBegunOption + QString::number(quintptr(process_->begun));
+  std::wstring line;
+  for (const QString& argument :
+       QStringList{
+           QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), kPartOption + part.name()} +
+           arguments + QStringList{begunArgument})
+    appendQuoted(line, argument);
+  // With this program's output and errors.
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
+    throw std::runtime_error(
+        "cannot start " + part.name().toStdString() + ": " + std::to_string(GetLastError()));
+  CloseHandle(started.hThread);
+  process_->handle = started.hProcess;
+}
+
+Child::~Child() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_->handle, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_->handle, EXIT_FAILURE);
+    WaitForSingleObject(process_->handle, INFINITE);
+  }
+  CloseHandle(process_->handle);
+  CloseHandle(process_->begun);
+}
+
+// TerminateProcess, as when the task is ended or the power fails.
+Child::End Child::killAt(int moment) {
+  const HANDLE either[] = {process_->begun, process_->handle};
+  if (WaitForMultipleObjects(2, either, FALSE, kMostMsOfAChild) == WAIT_OBJECT_0 &&
+      WaitForSingleObject(process_->handle, moment) == WAIT_TIMEOUT)
+    TerminateProcess(process_->handle, kKilled);
+  return wait();
+}
+
+Child::End Child::wait() {
+  DWORD code = EXIT_FAILURE;
+  if (WaitForSingleObject(process_->handle, kMostMsOfAChild) != WAIT_OBJECT_0) {
+    std::fprintf(stderr, "a child took too long\n");
+    return End::Failed;
+  }
+  GetExitCodeProcess(process_->handle, &code);
+  if (code == kKilled) return End::Killed;
+  if (code == EXIT_SUCCESS) return End::Done;
+  std::fprintf(stderr, "a child ended with %#lx\n", code);
+  return End::Failed;
+}
+#else
+struct Child::Process : QProcess {};
+
+// The child dies by itself, at that step of its disk.
+Child::End Child::killAt(int) { return wait(); }
+
+Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
+  std::fflush(stdout);
+  process_->setProcessChannelMode(QProcess::ForwardedChannels);
+  process_->start(
+      QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
+  if (!process_->waitForStarted(kMsToStart))
+    throw std::runtime_error("cannot start " + part.name().toStdString());
+}
+
+Child::~Child() {
+  if (!process_ || process_->state() == QProcess::NotRunning) return;
+  process_->kill();
+  process_->waitForFinished();
+}
+
+Child::End Child::wait() {
+  if (process_->state() != QProcess::NotRunning && !process_->waitForFinished(kMostMsOfAChild)) {
+    process_->kill();
+    process_->waitForFinished();
+    std::fprintf(stderr, "a child took too long\n");
+    return End::Failed;
+  }
+  const bool crashed = process_->exitStatus() == QProcess::CrashExit;
+  if (crashed && process_->exitCode() == SIGKILL) return End::Killed;
+  if (!crashed && process_->exitCode() == EXIT_SUCCESS) return End::Done;
+  std::fprintf(
+      stderr, "a child %s with %#x\n", crashed ? "crashed" : "ended", unsigned(process_->exitCode()));
+  return End::Failed;
+}
+#endif
+
+Child::Child(Child&&) noexcept = default;
+Child& Child::operator=(Child&&) noexcept = default;
+
+void copyFolder(const QString& from, const QString& to) {
+  std::filesystem::remove_all(to.toStdU16String());
+  std::filesystem::copy(from.toStdU16String(), to.toStdU16String(), std::filesystem::copy_options::recursive);
 }
 
 std::unique_ptr<Workstation> stationIn(const QString& home) {

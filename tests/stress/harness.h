@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <map>
+#include <memory>
 #include <random>
 
 #include "support/office.h"
@@ -31,18 +30,51 @@ class Random {
   std::mt19937 engine_;
 };
 
-/// Work in a process of its own. The parent must not have the same databases open when it starts.
+/// What a child process does: this program, started again with --stress-part=NAME and the part's
+/// arguments. Each part is defined once, at namespace scope, and is the same on every system.
+class Part {
+ public:
+  using Play = std::function<void(const QStringList& arguments)>;
+  Part(QString name, Play play);
+  Part(const Part&) = delete;
+  Part& operator=(const Part&) = delete;
+
+  const QString& name() const { return name_; }
+  /// Plays the part that the program's arguments name, if they name one, and answers its exit code.
+  static std::optional<int> playAsked(const QStringList& programArguments);
+
+ private:
+  QString name_;
+  Play play_;
+};
+
+/// Moments of some work at which a kill may land: on Linux the steps of its disk, on Windows milliseconds.
+int momentsOf(const std::function<void()>& work);
+/// In a child: does the work. On Linux it dies at that step by itself; on Windows it tells the parent that
+/// the work begins, and the parent's killAt() ends it.
+void dieAt(int moment, const std::function<void()>& work);
+
+/// A part played in a process of its own. The parent must not have the same databases open when it starts.
 class Child {
  public:
   enum class End { Done, Killed, Failed };
 
-  explicit Child(const std::function<void()>& work);
-  End wait() const;
+  Child(const Part& part, const QStringList& arguments);
+  ~Child();
+  Child(Child&&) noexcept;
+  Child& operator=(Child&&) noexcept;
+
+  End wait();
+  /// Kills it at that moment of the work that it gives to dieAt(), unless it ends first.
+  End killAt(int moment);
 
  private:
-  pid_t pid_;
+  struct Process;
+  std::unique_ptr<Process> process_;
 };
 
+/// Replaces the second folder with a copy of the first.
+void copyFolder(const QString& from, const QString& to);
 /// A workstation on a copy of an office's home folder, at the office's time; not yet started.
 std::unique_ptr<Workstation> stationIn(const QString& home);
 /// What the program does before the login.

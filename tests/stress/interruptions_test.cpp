@@ -1,7 +1,6 @@
-// Every kind of job that writes is killed, and its disk is broken, at step after step. What the next
-// start then finds is compared with the folder before the job and after an undisturbed run.
-
-#include <filesystem>
+// Every kind of job that writes is killed at moment after moment, and off Windows its disk is broken at
+// step after step. What the next start then finds is compared with the folder before the job and after an
+// undisturbed run.
 
 #include "app/oldrelease.h"
 #include "bankops/rules/remittances.h"
@@ -13,8 +12,10 @@
 #include "shell/rules/folders.h"
 #include "shell/rules/upgrade.h"
 #include "stress/business.h"
-#include "stress/disk.h"
 #include "stress/harness.h"
+#ifndef _WIN32
+#include "stress/disk.h"
+#endif
 
 namespace qorin::stress {
 namespace {
@@ -101,10 +102,19 @@ void rebuild(Workstation& station) {
   Upgrade(station, "qorin", unseen).dbreindex();
 }
 
+// The office's own workstation stays present, so its lock file, which holds nothing, stays too: the folder is
+// as an installation leaves it at its first step.
 void emptyFolder(Office& office) {
   office.station.close();
-  deldir(office.station.folder().path());
-  makeFolder(office.station.folder().path());
+  const auto removeBut = [](const QDir& folder, const QString& kept) {
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      if (entry.fileName() == kept) continue;
+      entry.isDir() ? deldir(entry.filePath()) : eraseFile(entry.filePath());
+    }
+  };
+  removeBut(office.station.folder(), "database");
+  removeBut(office.station.folder().filePath("database"), "inuse.lck");
 }
 
 const std::vector<Job> kJobs = {
@@ -137,6 +147,27 @@ const std::vector<Job> kJobs = {
     {"Install", start, Kind::Start, emptyFolder},
     {"Upgrade", start, Kind::Start, test::makeOldRelease},
 };
+
+/// A workstation on the folder, started unless the job is the start.
+std::unique_ptr<Workstation> ready(const Job& job, const QString& home) {
+  auto station = stationIn(home);
+  if (job.kind != Kind::Start) start(*station);
+  return station;
+}
+
+// The home folder, the job's name and the moment of the kill.
+const Part kVictim("job", [](const QStringList& arguments) {
+  const auto job =
+      std::ranges::find(kJobs, arguments.value(1), [](const Job& job) { return QString(job.name); });
+  if (job == kJobs.end()) throw std::runtime_error("no such job");
+  const auto station = ready(*job, arguments.value(0));
+  dieAt(arguments.value(2).toInt(), [&] { job->work(*station); });
+});
+
+// The home folder and the moment of the kill.
+const Part kRestart("restart", [](const QStringList& arguments) {
+  dieAt(arguments.value(1).toInt(), [&] { start(*stationIn(arguments.value(0))); });
+});
 
 /// What a workstation finds when it starts.
 struct Found {
@@ -173,57 +204,50 @@ class Interrupted : public testing::TestWithParam<Job> {
     reset();
     before_ = look();
     reset();
-    auto station = ready();
-    steps_ = countSteps([&] { job_.work(*station); });
+    auto station = ready(job_, home_.path());
+    moments_ = momentsOf([&] { job_.work(*station); });
     station.reset();
     after_ = look();
-    ASSERT_GT(steps_, 0);
+    ASSERT_GT(moments_, 0);
     const bool changesSomething = before_.data != after_.data || before_.diskette != after_.diskette;
     ASSERT_TRUE(changesSomething || job_.kind == Kind::Upkeep || job_.kind == Kind::Start);
   }
 
-  void killAt(int step, Random& random) {
-    SCOPED_TRACE(testing::Message() << "killed at step " << step << " of " << steps_);
+  /// Answers whether the job was killed before it ended.
+  bool killAt(int moment, Random& random) {
+    SCOPED_TRACE(testing::Message() << "killed at moment " << moment << " of " << moments_);
     reset();
-    const Child worker([&] {
-      const auto station = ready();
-      withFault(Fault::Kill, step, [&] { job_.work(*station); });
-    });
-    ASSERT_EQ(worker.wait(), Child::End::Killed);
+    const Child::End end = Child(kVictim, {home_.path(), job_.name, QString::number(moment)}).killAt(moment);
+    EXPECT_NE(end, Child::End::Failed);
     if (random.oneIn(3)) {
-      const int again = random.below(job_.kind == Kind::Start ? steps_ - step : 12);
-      const Child recovery([&] { withFault(Fault::Kill, again, [&] { start(*stationIn(home_.path())); }); });
-      ASSERT_NE(recovery.wait(), Child::End::Failed) << "in the start after it";
+      const int again = random.below(job_.kind == Kind::Start ? moments_ - moment : 12);
+      const Child::End recovery = Child(kRestart, {home_.path(), QString::number(again)}).killAt(again);
+      EXPECT_NE(recovery, Child::End::Failed) << "in the start after it";
     }
-    if (!judge(Told::Nothing)) finish(ready());
+    if (!HasFailure() && !judge(Told::Nothing)) finish(ready(job_, home_.path()));
+    return end == Child::End::Killed;
   }
 
+#ifndef _WIN32
   void breakAt(int step, Fault fault) {
-    SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << step << " of " << steps_);
+    SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << step << " of " << moments_);
     reset();
-    auto station = ready();
+    auto station = ready(job_, home_.path());
     const QString refusal = test::refusalOf([&] { withFault(fault, step, [&] { job_.work(*station); }); });
     // The program stays up: it has its data, or says in plain words that it has not.
     if (job_.kind == Kind::Upkeep) test::refusalOf([&] { cfg(station->database()); });
     if (job_.kind == Kind::Upkeep || job_.kind == Kind::Start) station.reset();
     const Told told = refusal.isEmpty() ? Told::Done : Told::Refused;
-    if (!judge(told, fault != Fault::Vanishes)) finish(station ? std::move(station) : ready());
+    if (!judge(told, fault != Fault::Vanishes))
+      finish(station ? std::move(station) : ready(job_, home_.path()));
   }
+#endif
 
-  int steps_ = 0;
+  /// Of the job undisturbed; off Windows these are the steps of its disk.
+  int moments_ = 0;
 
  private:
-  void reset() {
-    const std::filesystem::path home = home_.path().toStdString();
-    std::filesystem::remove_all(home);
-    std::filesystem::copy(office_.home.path().toStdString(), home, std::filesystem::copy_options::recursive);
-  }
-
-  std::unique_ptr<Workstation> ready() {
-    auto station = stationIn(home_.path());
-    if (job_.kind != Kind::Start) start(*station);
-    return station;
-  }
+  void reset() { copyFolder(office_.home.path(), home_.path()); }
 
   Found look() {
     const auto station = stationIn(home_.path());
@@ -286,26 +310,32 @@ class Interrupted : public testing::TestWithParam<Job> {
   Found after_;
 };
 
-// Files change only in steps, so a random step stands for every moment up to it, and can be repeated.
+// Off Windows files change only in steps, so a random step stands for every moment up to it, and can be
+// repeated. On Windows a kill may come a moment too late, after the job.
 TEST_P(Interrupted, ByAKill) {
   Random random;
+  const int wanted = sized(2, 60);
   int kills = 0;
-  for (; kills < sized(2, 60) && !HasFailure(); ++kills) killAt(random.below(steps_), random);
+  for (int tries = 0; kills < wanted && tries < 3 * wanted && !HasFailure(); ++tries)
+    kills += killAt(random.below(moments_), random);
+  EXPECT_EQ(kills, wanted);
   figure(QString("%1: %2 kills").arg(GetParam().name).arg(kills));
 }
 
+#ifndef _WIN32
 TEST_P(Interrupted, ByTheDisk) {
   Random random;
   int faults = 0;
   for (const Fault fault : {Fault::FailsOnce, Fault::Fills, Fault::Vanishes}) {
     // The short form samples the long jobs, and takes more of the diskettes' steps.
     const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
-    const int stride = sized(steps_ / samples + 1, 1);
-    for (int step = random.below(stride); step < steps_ && !HasFailure(); step += stride, ++faults)
+    const int stride = sized(moments_ / samples + 1, 1);
+    for (int step = random.below(stride); step < moments_ && !HasFailure(); step += stride, ++faults)
       breakAt(step, fault);
   }
-  figure(QString("%1: %2 disk faults over %3 steps").arg(GetParam().name).arg(faults).arg(steps_));
+  figure(QString("%1: %2 disk faults over %3 steps").arg(GetParam().name).arg(faults).arg(moments_));
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(, Interrupted, testing::ValuesIn(kJobs), testing::PrintToStringParamName());
 

@@ -4,10 +4,11 @@
 
 #include "stress/harness.h"
 
-// No windows and no threads, so that a test may fork.
+// The tests start this program again, with the part that each process is to play.
 int main(int argc, char** argv) {
-  testing::InitGoogleMock(&argc, argv);
   const QCoreApplication application(argc, argv);
+  if (const auto played = qorin::stress::Part::playAsked(QCoreApplication::arguments())) return *played;
+  testing::InitGoogleMock(&argc, argv);
   qorin::stress::figure(QString("seed %1").arg(qorin::stress::seed()));
   return RUN_ALL_TESTS();
 }

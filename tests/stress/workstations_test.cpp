@@ -37,6 +37,117 @@ QList<qint64> run(qint64 first, int count) {
   return numbers;
 }
 
+std::unique_ptr<Workstation> started(const QString& home, Random& random) {
+  std::unique_ptr<Workstation> station;
+  persist<Refusal>(random, [&] {
+    auto starting = stationIn(home);
+    start(*starting);
+    station = std::move(starting);
+  });
+  return station;
+}
+
+/// Puts a copy of a diskette's file where the bank collects them.
+void takeToBank(const QString& home, const Drives& drives, QChar drive, const QString& name) {
+  QFile pile(QDir(home).filePath(drive + name));
+  const QByteArray bytes = drives.read(Drives::pathOn(drive, name));
+  if (!pile.open(QIODevice::Append) || pile.write(bytes) != bytes.size()) throw Refusal(pile.errorString());
+}
+
+/// Workers 0 and 1 wait for each other at that place.
+void meet(const QString& home, int index, int place) {
+  const auto mark = [&](int who) { return QDir(home).filePath(QString("%1 at %2").arg(who).arg(place)); };
+  writeFile(mark(index), {});
+  for (const QDeadlineTimer patience(30'000); !QFileInfo::exists(mark(1 - index)); QThread::msleep(1)) {
+    if (patience.hasExpired()) throw std::runtime_error("the other workstation did not come");
+  }
+}
+
+// Each part takes the home folder, the workstation's index and the rounds that it works.
+using Play = std::function<void(const QString& home, int index, int rounds, Random& random)>;
+
+Part::Play station(Play play) {
+  return [=](const QStringList& arguments) {
+    const int index = arguments.value(1).toInt();
+    Random random(index);
+    play(arguments.value(0), index, arguments.value(2).toInt(), random);
+  };
+}
+
+/// Each has a diskette of its own, but all share drive C, as copies of the program on one machine do.
+const Part kADay("day", station([](const QString& home, int index, int rounds, Random& random) {
+                   const auto station = started(home, random);
+                   Database& database = station->database();
+                   const QChar drive(u'D' + index);
+                   makeFolder(station->drives().root() + u'/' + drive);
+                   const auto remit = [&] {
+                     if (!sendRemittances(*station, drive)) return;
+                     for (const char* name : {"rmt0.dat", "rmtedi.dat"})
+                       takeToBank(home, station->drives(), drive, name);
+                   };
+                   for (int round = 0; round < rounds; ++round) {
+                     const int amount = index * rounds + round + 1;
+                     const int month = round * 12 / rounds + 1;
+                     std::vector<std::function<void()>> chores = {
+                         [&] { receiveNote(database, amount); },
+                         [&] { issueCheck(database, amount); },
+                         [&] { addRemittance(database, amount); },
+                         [&] { addPayableLine(database, kFirstPayable - 1 + amount); },
+                         [&] { raisePrice(database); },
+                         [&] { generateSalesBills(database, month); },
+                         [&] { generatePay(database, month), transferPay(database, month); },
+                         [&] { handOverPayables(database); },
+                         [&] {
+                           if (sendTransfers(*station, drive))
+                             takeToBank(home, station->drives(), drive, "MEDIA8.DAT");
+                         },
+                         remit};
+                     for (int left = int(chores.size()); left > 0; --left) {
+                       std::swap(chores[random.below(left)], chores[left - 1]);
+                       persist<Conflict>(random, chores[left - 1]);
+                     }
+                   }
+                 }));
+
+/// Sends what the others left.
+const Part kEvening("evening", station([](const QString& home, int, int, Random& random) {
+                      const auto last = started(home, random);
+                      handOverPayables(last->database());
+                      if (sendTransfers(*last, u'A')) takeToBank(home, last->drives(), u'A', "MEDIA8.DAT");
+                      if (!sendRemittances(*last, u'A')) return;
+                      for (const char* name : {"rmt0.dat", "rmtedi.dat"})
+                        takeToBank(home, last->drives(), u'A', name);
+                    }));
+
+const Part kReader(
+    "reader", station([](const QString& home, int index, int rounds, Random& random) {
+      const auto station = started(home, random);
+      const QString path = QString("A:\\%1.dat").arg(index);
+      station->drives().write(path, QByteArray::number(index));
+      for (int round = rounds; round > 0; --round) {
+        persist<Busy>(random, [&] {
+          if (copyfrom(*station, path, Table({}, {C("index", 1)})).front().text("index").toInt() != index)
+            throw std::runtime_error("read another workstation's file");
+        });
+      }
+    }));
+
+const Part kStarter("starter",
+                    station([](const QString& home, int, int, Random& random) { started(home, random); }));
+
+const Part kRebuilder(
+    "rebuilder", station([](const QString& home, int index, int rounds, Random& random) {
+      const auto station = started(home, random);
+      for (int round = 1; round <= rounds; ++round) {
+        meet(home, index, round);
+        Progress unseen;
+        if (test::refusalOf([&] { Upgrade(*station, "qorin", unseen).dbreindex(); }).isEmpty())
+          throw std::runtime_error("replaced the data that another workstation has open");
+        receiveNote(station->database(), index * rounds + round);
+      }
+      meet(home, index, 0);
+    }));
+
 class Workstations : public testing::Test {
  protected:
   Workstations() {
@@ -44,42 +155,19 @@ class Workstations : public testing::Test {
     installed = contentsOf(office.db());
     foundCompany(office);
     office.station.close();
-    test::outputOf("cp", {"-a", office.home.path() + "/.", home.path()});
+    copyFolder(office.home.path(), home.path());
   }
 
-  static void together(int count, const std::function<void(int index, Random&)>& work) {
+  void together(const Part& part, int count, int rounds = 0) {
     std::vector<Child> children;
-    for (int index = 0; index < count; ++index) {
-      children.emplace_back([&] {
-        Random random(index);
-        work(index, random);
-      });
-    }
-    for (const Child& child : children) EXPECT_EQ(child.wait(), Child::End::Done);
-  }
-
-  /// Workers 0 and 1 wait for each other at that place.
-  void meet(int index, int place) {
-    const auto mark = [&](int who) { return home.filePath(QString("%1 at %2").arg(who).arg(place)); };
-    writeFile(mark(index), {});
-    for (const QDeadlineTimer patience(30'000); !QFileInfo::exists(mark(1 - index)); QThread::msleep(1)) {
-      if (patience.hasExpired()) throw std::runtime_error("the other workstation did not come");
-    }
-  }
-
-  std::unique_ptr<Workstation> started(Random& random) {
-    std::unique_ptr<Workstation> station;
-    persist<Refusal>(random, [&] {
-      auto starting = stationIn(home.path());
-      start(*starting);
-      station = std::move(starting);
-    });
-    return station;
+    for (int index = 0; index < count; ++index)
+      children.emplace_back(part, QStringList{home.path(), QString::number(index), QString::number(rounds)});
+    for (Child& child : children) EXPECT_EQ(child.wait(), Child::End::Done) << part.name().toStdString();
   }
 
   Database& db() {
     Random random;
-    if (!inspector_) inspector_ = started(random);
+    if (!inspector_) inspector_ = started(home.path(), random);
     return inspector_->database();
   }
 
@@ -90,13 +178,6 @@ class Workstations : public testing::Test {
       found << Decimal::parse(row.printed(field).mid(skipped)).value().toInteger();
     std::ranges::sort(found);
     return found;
-  }
-
-  /// Puts a copy of a diskette's file where the bank collects them.
-  void takeToBank(const Drives& drives, QChar drive, const QString& name) {
-    QFile pile(home.filePath(drive + name));
-    const QByteArray bytes = drives.read(Drives::pathOn(drive, name));
-    if (!pile.open(QIODevice::Append) || pile.write(bytes) != bytes.size()) throw Refusal(pile.errorString());
   }
 
   /// The dollars, at that place of the records, of all that the bank was given; sorted.
@@ -111,39 +192,6 @@ class Workstations : public testing::Test {
     return amounts;
   }
 
-  /// Each has a diskette of its own, but all share drive C, as copies of the program on one machine do.
-  void workADay(int index, int rounds, Random& random) {
-    const auto station = started(random);
-    Database& database = station->database();
-    const QChar drive(u'D' + index);
-    makeFolder(station->drives().root() + u'/' + drive);
-    const auto remit = [&] {
-      if (!sendRemittances(*station, drive)) return;
-      for (const char* name : {"rmt0.dat", "rmtedi.dat"}) takeToBank(station->drives(), drive, name);
-    };
-    for (int round = 0; round < rounds; ++round) {
-      const int amount = index * rounds + round + 1;
-      const int month = round * 12 / rounds + 1;
-      std::vector<std::function<void()>> chores = {
-          [&] { receiveNote(database, amount); },
-          [&] { issueCheck(database, amount); },
-          [&] { addRemittance(database, amount); },
-          [&] { addPayableLine(database, kFirstPayable - 1 + amount); },
-          [&] { raisePrice(database); },
-          [&] { generateSalesBills(database, month); },
-          [&] { generatePay(database, month), transferPay(database, month); },
-          [&] { handOverPayables(database); },
-          [&] {
-            if (sendTransfers(*station, drive)) takeToBank(station->drives(), drive, "MEDIA8.DAT");
-          },
-          remit};
-      for (int left = int(chores.size()); left > 0; --left) {
-        std::swap(chores[random.below(left)], chores[left - 1]);
-        persist<Conflict>(random, chores[left - 1]);
-      }
-    }
-  }
-
   QTemporaryDir home;
   Contents installed;
 
@@ -154,14 +202,8 @@ class Workstations : public testing::Test {
 TEST_F(Workstations, GiveNoNumberTwiceSendNoRowTwiceAndLoseNoUpdate) {
   const int rounds = sized(12, 240);
   const int each = kWorkstations * rounds;
-  together(kWorkstations, [&](int index, Random& random) { workADay(index, rounds, random); });
-  together(1, [&](int, Random& random) {
-    const auto last = started(random);
-    handOverPayables(last->database());
-    if (sendTransfers(*last, u'A')) takeToBank(last->drives(), u'A', "MEDIA8.DAT");
-    if (!sendRemittances(*last, u'A')) return;
-    for (const char* name : {"rmt0.dat", "rmtedi.dat"}) takeToBank(last->drives(), u'A', name);
-  });
+  together(kADay, kWorkstations, rounds);
+  together(kEvening, 1);
   db().verify();
 
   for (const char* notes : {"chki", "chko"}) {
@@ -194,38 +236,18 @@ TEST_F(Workstations, GiveNoNumberTwiceSendNoRowTwiceAndLoseNoUpdate) {
 }
 
 TEST_F(Workstations, OnOneMachineEachReadsItsOwnReturnFile) {
-  together(kWorkstations, [&](int index, Random& random) {
-    const auto station = started(random);
-    const QString path = QString("A:\\%1.dat").arg(index);
-    station->drives().write(path, QByteArray::number(index));
-    for (int round = sized(30, 1'000); round > 0; --round) {
-      persist<Busy>(random, [&] {
-        if (copyfrom(*station, path, Table({}, {C("index", 1)})).front().text("index").toInt() != index)
-          throw std::runtime_error("read another workstation's file");
-      });
-    }
-  });
+  together(kReader, kWorkstations, sized(30, 1'000));
 }
 
 TEST_F(Workstations, StartingTogetherInAnEmptyFolderInstallOnce) {
   deldir(home.filePath("program"));
-  together(sized(3, kWorkstations), [&](int, Random& random) { started(random); });
+  together(kStarter, sized(3, kWorkstations));
   EXPECT_EQ(contentsOf(db()), installed);
 }
 
 TEST_F(Workstations, TwoThatAskForARebuildTogetherAreBothRefused) {
   const int rounds = sized(2, 20);
-  together(2, [&](int index, Random& random) {
-    const auto station = started(random);
-    for (int round = 1; round <= rounds; ++round) {
-      meet(index, round);
-      Progress unseen;
-      if (test::refusalOf([&] { Upgrade(*station, "qorin", unseen).dbreindex(); }).isEmpty())
-        throw std::runtime_error("replaced the data that another workstation has open");
-      receiveNote(station->database(), index * rounds + round);
-    }
-    meet(index, 0);
-  });
+  together(kRebuilder, 2, rounds);
   EXPECT_EQ(numbers("chki", "票據金額"), run(1, 2 * rounds));
 }
 
