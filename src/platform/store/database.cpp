@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -292,7 +293,9 @@ void Database::compact() {
   // SQLite's own compaction copies the result back in one call that nothing interrupts. Built aside on
   // the local disk instead, where it is quick even when the container lies on a file server, the result
   // comes back a few pages at a time, journaled as one transaction, so that a kill rolls it back.
-  QTemporaryFile aside(QDir::temp().filePath("qorin-XXXXXX.pack"));
+  // Named by the process too, so that copies left by killed packs never use up the names that are tried.
+  QTemporaryFile aside(
+      QDir::temp().filePath(QString("qorin-%1-XXXXXX.pack").arg(QCoreApplication::applicationPid())));
   if (!aside.open()) connection_.fail(SQLITE_CANTOPEN);
   aside.close();
   const QString path = aside.fileName();
