@@ -24,19 +24,21 @@ Placard* progressWindow() {
   return nullptr;
 }
 
-TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
-  {
-    Transaction transaction(db());
-    RowSet goods(db().table("pro"));
-    for (int number = 1; number <= 300'000; ++number) {
-      goods.append({{"貨品編號", QString::number(number).rightJustified(7, u'0')},
-                    {"品名規格", "不鏽鋼螺絲 M" + QString::number(number)}});
-      if (number % 5'000 != 0) continue;
-      db().insertAll("pro", goods);
-      goods.clear();
-    }
-    transaction.commit();
+void addGoods(Database& database, int count) {
+  Transaction transaction(database);
+  RowSet goods(database.table("pro"));
+  for (int number = 1; number <= count; ++number) {
+    goods.append({{"貨品編號", QString::number(number).rightJustified(7, u'0')},
+                  {"品名規格", "不鏽鋼螺絲 M" + QString::number(number)}});
+    if (number % 5'000 != 0) continue;
+    database.insertAll("pro", goods);
+    goods.clear();
   }
+  transaction.commit();
+}
+
+TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
+  addGoods(db(), 300'000);
   window.closeScreens();
   const LongestPause pauses;
   // The window as it stands now and then, so that the steps are seen to move.
@@ -64,6 +66,19 @@ TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
   });
   ASSERT_NE(carried, valuesByStep.end());
   EXPECT_GE(carried->second.size(), 3U);
+}
+
+// The compacted container comes back into the live file a few pages at a time.
+TEST_F(LongJobs, APackOfManyRowsLeavesTheEventLoopNoLongPause) {
+  addGoods(db(), 600'000);
+  window.closeScreens();
+  const LongestPause pauses;
+  {
+    frmbar progress;
+    dbpack(station, progress);
+  }
+  EXPECT_LT(pauses.longest(), kLongestPauseMs);
+  EXPECT_EQ(db().from("pro").count(), 600'000);
 }
 
 TEST_F(LongJobs, TheProgressWindowStandsWholeBeforeTheWorkGoesOn) {

@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include "platform/files/file.h"
 #include "platform/store/heartbeat.h"
@@ -17,6 +19,12 @@ namespace {
 
 // Four megabytes of a container's usual pages: a short moment even on a file server.
 constexpr int kPagesAtATime = 1'024;
+// A compacted container is flushed as it comes back, so that no one flush at the end holds the window
+// still: every sixteen megabytes, about a quarter of a second of writing.
+constexpr int kStepsPerFlush = 4;
+// Negative: in kibibytes.
+constexpr int kCacheKib = -16'000;
+constexpr int kSortingCacheKib = -4'000;
 
 // The declared type spells the field out, so a container describes its own structure.
 std::string columnType(const Field& field) {
@@ -117,7 +125,7 @@ Database::Database(const QString& path, Catalog catalog, const QString& shownAs)
   // The folder may be a network share, where a write-ahead log is not safe.
   connection_.run("PRAGMA journal_mode = DELETE");
   connection_.run("PRAGMA synchronous = FULL");
-  connection_.run("PRAGMA cache_size = -16000");
+  connection_.run("PRAGMA cache_size = " + std::to_string(kCacheKib));
 }
 
 Database::Database(const QString& path) : Database(path, {}) {
@@ -266,6 +274,56 @@ void Database::copyTo(const QString& path, const QString& shownAs, const std::fu
   // A journal left beside the earlier copy would be played back into this one.
   eraseFile(path + "-journal", shown);
   replaceFile(unfinished, path, shown);
+}
+
+void Database::setQuietly(const std::string& setting) {
+  // For the end of a step that may be failing already, where a second failure has nowhere to go.
+  sqlite3_exec(connection_.handle(), setting.c_str(), nullptr, nullptr, nullptr);
+}
+
+void Database::reindex(const Name& table) {
+  // SQLite sorts the keys a cache's worth at a time, and nothing beats within one such sort: a small
+  // cache keeps each of them short.
+  connection_.run("PRAGMA cache_size = " + std::to_string(kSortingCacheKib));
+  const auto restore = qScopeGuard([&] { setQuietly("PRAGMA cache_size = " + std::to_string(kCacheKib)); });
+  connection_.run((Sql() << "REINDEX " << table).text);
+}
+
+void Database::compact() {
+  // SQLite's own compaction copies the result back in one call that nothing interrupts. Built aside on
+  // the local disk instead, where it is quick even when the container lies on a file server, the result
+  // comes back a few pages at a time, journaled as one transaction, so that a kill rolls it back.
+  // Named by the process too, so that copies left by killed packs never use up the names that are tried.
+  QTemporaryFile aside(
+      QDir::temp().filePath(QString("qorin-%1-XXXXXX.pack").arg(QCoreApplication::applicationPid())));
+  if (!aside.open()) connection_.fail(SQLITE_CANTOPEN);
+  aside.close();
+  const QString path = aside.fileName();
+  {
+    // SQLite writes the copy aside with the container's own care for the disk. It need not outlive a
+    // crash, and its flush at the end would be one long pause.
+    const std::string care = [&] {
+      Statement setting(connection_, "PRAGMA synchronous");
+      setting.step();
+      return std::to_string(setting.integer(0));
+    }();
+    connection_.run("PRAGMA synchronous = OFF");
+    const auto restore = qScopeGuard([&] { setQuietly("PRAGMA synchronous = " + care); });
+    Statement(connection_, "VACUUM INTO ?", {path}).run();
+  }
+
+  Connection compacted(path, OpenMode::Existing);
+  sqlite3_backup* backup = sqlite3_backup_init(connection_.handle(), "main", compacted.handle(), "main");
+  if (!backup) connection_.fail(sqlite3_errcode(connection_.handle()));
+  int code = SQLITE_OK;
+  for (int steps = 1; code == SQLITE_OK; ++steps) {
+    // The live container is half copied: nothing may read it until the copy ends.
+    heartbeat(Beat::Statement);
+    code = sqlite3_backup_step(backup, kPagesAtATime);
+    if (code == SQLITE_OK && steps % kStepsPerFlush == 0) connection_.flushWritten();
+  }
+  sqlite3_backup_finish(backup);
+  if (code != SQLITE_DONE) connection_.fail(code);
 }
 
 void Database::requireTransaction() const {

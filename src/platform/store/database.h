@@ -70,12 +70,19 @@ class Database {
   /// `done` hears how far the copy has come, from 0 to 1.
   void copyTo(const QString& path, const QString& shownAs = {}, const std::function<void(double)>& done = {});
 
+  /// Builds the table's indexes anew from its rows.
+  void reindex(const Name& table);
+  /// Rebuilds the container without its free space. It is whole at every moment, as before or as after,
+  /// and the heartbeat beats throughout. Needs no transaction and no statement open.
+  void compact();
+
   bool inTransaction() const { return depth_ > 0; }
   /// Guards work, such as taking a running number, that is only right inside a transaction.
   void requireTransaction() const;
 
  private:
   friend class Transaction;
+  void setQuietly(const std::string& setting);
   Connection connection_;
   Catalog catalog_;
   int depth_ = 0;

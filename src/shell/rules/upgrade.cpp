@@ -273,9 +273,9 @@ void dbpack(Workstation& station, Progress& progress) {
   progress.setMax(int(database.catalog().size()));
   for (const Table& table : database.catalog()) {
     progress.grow("重整: " + kMain.toUpper() + ": " + table.name().text());
-    database.connection().run((Sql() << "REINDEX " << table.name()).text);
+    database.reindex(table.name());
   }
-  database.connection().run("VACUUM");
+  database.compact();
 }
 
 void retypeFlags(Workstation& station, const Name& table, const Names& fields, int ifTrue, int ifFalse) {
