@@ -55,10 +55,7 @@ void g6銷帳::readDiskette() {
   const QChar drive = vars().text("磁碟機").at(0);
   logerror errors;
   for (const auto readFile : {importStatement, importCollectionResults})
-    attempt([&] {
-      const LongJob job;
-      readFile(station(), drive, errors);
-    });
+    attempt([&] { asLongJob([&] { readFile(station(), drive, errors); }); });
   showLines();
   showerr(errors);
 }

@@ -16,10 +16,7 @@ void GenerationDialog::generate() {
     return;
   if (existing.exists() && !yesno("本月份資料已產生, 是否覆蓋原資料?")) return;
   logerror kept;
-  {
-    const LongJob job;
-    generateBills(database(), side_, month(), kept);
-  }
+  asLongJob([&] { generateBills(database(), side_, month(), kept); });
   showerr(kept);
   accept();
 }

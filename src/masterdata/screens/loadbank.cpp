@@ -25,12 +25,7 @@ void loadbank::browse() {
 
 void loadbank::load() {
   logerror errors;
-  bool loaded = false;
-  {
-    const LongJob job;
-    loaded = loadDirectory(station(), vars().text("txtfile"), errors);
-  }
-  if (loaded) return accept();
+  if (asLongJob([&] { return loadDirectory(station(), vars().text("txtfile"), errors); })) return accept();
   showerr(errors);
 }
 

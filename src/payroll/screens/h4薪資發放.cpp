@@ -86,10 +86,7 @@ void h4薪資發放::newRow() {
   const auto generation = h4月薪產生(context()).ask();
   if (!generation) return;
   logerror errors;
-  {
-    const LongJob job;
-    generateRun(database(), *generation, slots_, errors);
-  }
+  asLongJob([&] { generateRun(database(), *generation, slots_, errors); });
   if (showerr(errors) || !seek(generation->run.key())) revert();
   pageChanged(currentPage());
 }

@@ -146,10 +146,7 @@ void printout::exportRows() {
       kFileTypes, vars().text("FileType"), [](const FileType& each) { return QString(each.caption); });
   const QString path = askForFile(type.kind, type.extension);
   if (path.isEmpty()) return;
-  {
-    const LongJob job;
-    writeFile(path, exported(rows_, type.format, today()));
-  }
+  asLongJob([&] { writeFile(path, exported(rows_, type.format, today())); });
   accept();
 }
 

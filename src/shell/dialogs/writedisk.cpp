@@ -34,11 +34,7 @@ Item driveList(const QString& label, const Name& field) {
 bool writedisk(Context& context, const MediaBatch& batch) {
   const auto send = [&](QChar drive) {
     logerror errors;
-    bool sent = false;
-    {
-      const LongJob job;
-      sent = sendMedia(context.station, batch, drive, errors).has_value();
-    }
+    const bool sent = asLongJob([&] { return sendMedia(context.station, batch, drive, errors).has_value(); });
     showerr(errors);
     return sent;
   };

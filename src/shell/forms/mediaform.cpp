@@ -67,10 +67,7 @@ void MediaForm::write() {
   const RowSet ticked = picks_->ticked();
   if (ticked.isEmpty()) return boxwow(settings_.nothingTicked);
   logerror errors;
-  MediaBatch batch = [&] {
-    const LongJob job;
-    return build(ticked, errors);
-  }();
+  MediaBatch batch = asLongJob([&] { return build(ticked, errors); });
   if (showerr(errors) || !writedisk(context(), batch)) return;
   written_ = std::move(batch);
   focus("印表");

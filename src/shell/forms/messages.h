@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/store/heartbeat.h"
 #include "shell/rules/logerror.h"
@@ -81,6 +82,13 @@ class LongJob {
   HeartbeatListener listener_;
   std::vector<QPointer<QWidget>> held_;
 };
+
+/// Runs the work as a long job, answering what it answers.
+template <typename Work>
+decltype(auto) asLongJob(Work&& work) {
+  const LongJob job;
+  return std::forward<Work>(work)();
+}
 
 /// The progress window. It shows from the first phase on, drawn whole before the work goes on, and keeps
 /// the program answering for as long as it lives.

@@ -35,11 +35,7 @@ void s7系統資料備份::browse() {
 }
 
 void s7系統資料備份::start() {
-  QStringList failures;
-  {
-    const LongJob job;
-    failures = backUp(station(), vars().text("備份位置"), *this);
-  }
+  const QStringList failures = asLongJob([&] { return backUp(station(), vars().text("備份位置"), *this); });
   complete_ = failures.isEmpty();
   grow(complete_ ? "資料備份完成!" : "備份不完整, 請排除問題後再按<確定>重試.");
   for (const QString& failure : failures) boxplain(failure);
