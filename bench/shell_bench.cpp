@@ -25,7 +25,7 @@ void measureJob(benchmark::State& state, const std::function<void(Workstation&, 
   const double seconds = secondsOf([&] {
     const test::LongestPause pauses;
     frmbar progress;
-    job(office.station, progress);
+    progress.run([&] { job(office.station, progress); });
     pause = pauses.longest();
   });
   report(state, seconds, writingFloor("pro", kGoods));

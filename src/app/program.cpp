@@ -8,10 +8,9 @@ bool startProgram(MainWindow& window) {
   window.showMaximized();
   Workstation& station = window.context().station;
   const bool ready = attempt([&] {
-    // Most starts find nothing to upgrade and never show the progress window; the window answers anyway.
-    const LongJob job;
+    // Most starts find nothing to upgrade and never show the progress window.
     frmbar progress;
-    prepareData(station, progress);
+    progress.run([&] { prepareData(station, progress); });
   });
   if (!ready) return false;
 

@@ -1,8 +1,16 @@
+#include <sqlite3.h>
+
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QWindow>
+#include <mutex>
+#include <semaphore>
+#include <thread>
 
+#include "platform/store/owner.h"
+#include "shell/forms/browser.h"
 #include "shell/forms/form.h"
 #include "shell/forms/messages.h"
 #include "shell/rules/upgrade.h"
@@ -56,7 +64,7 @@ TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
   look.start(100);
   {
     frmbar progress;
-    Upgrade(station, "qorin", progress).dbreindex();
+    progress.run([&] { Upgrade(station, "qorin", progress).dbreindex(); });
   }
   EXPECT_LT(pauses.longest(), kLongestPauseMs);
   EXPECT_EQ(db().from("pro").count(), 300'000);
@@ -75,7 +83,7 @@ TEST_F(LongJobs, APackOfManyRowsLeavesTheEventLoopNoLongPause) {
   const LongestPause pauses;
   {
     frmbar progress;
-    dbpack(station, progress);
+    progress.run([&] { dbpack(station, progress); });
   }
   EXPECT_LT(pauses.longest(), kLongestPauseMs);
   EXPECT_EQ(db().from("pro").count(), 600'000);
@@ -93,55 +101,156 @@ TEST_F(LongJobs, TheProgressWindowStandsWholeBeforeTheWorkGoesOn) {
   if (const QString path = picturePath("screen-進度-首步.png"); !path.isEmpty()) shown->grab().save(path);
 }
 
-/// Lets the drawing that waits be done: the system asks for it at its own pace.
+/// Lets whatever waits be done: the system asks for drawing at its own pace.
 void settle() {
   for (const QDeadlineTimer deadline(100); !deadline.hasExpired();)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-/// Counts the drawing of a widget and of what it holds.
-class Paints : public QObject {
+/// How many statements each thread began on a connection while this lives.
+class StatementThreads {
  public:
-  explicit Paints(QWidget& widget) : widget_(widget) { qApp->installEventFilter(this); }
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    auto* painted = qobject_cast<QWidget*>(receiver);
-    counted +=
-        event->type() == QEvent::Paint && painted && (painted == &widget_ || widget_.isAncestorOf(painted));
-    return false;
+  explicit StatementThreads(Database& database) : handle_(database.connection().handle()) {
+    sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, began, this);
   }
-  int counted = 0;
+  ~StatementThreads() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+
+  qsizetype on(std::thread::id thread) {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::count(threads_, thread);
+  }
 
  private:
-  QWidget& widget_;
+  static int began(unsigned, void* self, void*, void*) {
+    auto& me = *static_cast<StatementThreads*>(self);
+    const std::lock_guard lock(me.mutex_);
+    me.threads_.push_back(std::this_thread::get_id());
+    return 0;
+  }
+
+  sqlite3* handle_;
+  std::mutex mutex_;
+  std::vector<std::thread::id> threads_;
 };
 
-// A screen draws from the database, which nothing may use while SQLite is inside a statement, and its
-// timers would act in the middle of the job.
-TEST_F(LongJobs, InsideOneLongStatementTheWindowAnswersAndTheScreensWait) {
-  open("工作日曆");
-  Form* screen = nullptr;
-  for (QWidget* each : window.findChildren<QWidget*>()) screen = screen ? screen : dynamic_cast<Form*>(each);
-  ASSERT_TRUE(screen && screen->isVisible());
+// SQLite allows one user of a connection at a time; while a job has it, what the event loop starts by
+// itself (a resize, a queued call, a timer, a scroll) waits for the job, and a read is refused.
+TEST_F(LongJobs, WhileAJobHasTheDatabaseTheWindowRunsNoStatement) {
+  addGoods(db(), 2'000);
+  open("a5貨品資料");
+  ui.click("首筆");
+  ui.page("瀏覽");
+  Browser* grid = nullptr;
+  for (auto* each : window.findChildren<Browser*>()) grid = each->isVisible() ? each : grid;
+  ASSERT_TRUE(grid);
   settle();
-  Paints paints(*screen);
-  QTimer screensTimer(screen);
-  int ticks = 0;
-  QObject::connect(&screensTimer, &QTimer::timeout, [&] { ++ticks; });
-  const LongestPause pauses;
-  {
-    const LongJob job;
-    screensTimer.start(1);
-    screen->update();
-    db().connection().run(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000000) "
-        "SELECT count(*) FROM n");
-    EXPECT_EQ(paints.counted, 0);
-    EXPECT_EQ(ticks, 0);
+  StatementThreads statements(db());
+  const std::thread::id gui = std::this_thread::get_id();
+  std::atomic<bool> release = false;
+  bool refused = false;
+  bool timerRan = false;
+  QTimer::singleShot(0, grid, [&] {
+    window.resize(window.size() - QSize(120, 80));
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QMetaObject::invokeMethod(
+        grid, [&] { whenStoreFree(grid, [&] { grid->reload(); }); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, grid, [&] { timerRan = true; });
+    try {
+      db().from("pro").count();
+    } catch (const StoreTaken&) {
+      refused = true;
+    }
+    QTimer::singleShot(200, [&] { release = true; });
+  });
+  std::thread::id job;
+  std::thread::id nested;
+  frmbar progress;
+  progress.run([&] {
+    job = std::this_thread::get_id();
+    asLongJob([&] { nested = std::this_thread::get_id(); });
+    while (!release) {
+      db().connection().run(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+          "SELECT count(*) FROM n");
+    }
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(timerRan);
+  EXPECT_EQ(statements.on(gui), 0);
+  EXPECT_GT(statements.on(job), 0);
+  EXPECT_EQ(nested, job);
+  // What waited runs once the job is over.
+  settle();
+  EXPECT_GT(statements.on(gui), 0);
+
+  // The reason of a failure inside the job reaches the one who started it.
+  try {
+    asLongJob([] { throw Refusal("磁碟空間不足"); });
+    ADD_FAILURE();
+  } catch (const Refusal& refusal) {
+    EXPECT_EQ(refusal.message(), "磁碟空間不足");
   }
-  EXPECT_LT(pauses.longest(), kLongestPauseMs);
-  settle();
-  EXPECT_GT(paints.counted, 0);
-  EXPECT_GT(ticks, 0);
+}
+
+/// Tells the window how far the pack has come, and holds the pack in the middle of its copy back while
+/// the window tries the database.
+class HeldInTheCopyBack : public Progress {
+ public:
+  explicit HeldInTheCopyBack(frmbar& window) : window_(window) {}
+  void setMax(int steps) override { window_.setMax(steps); }
+  void grow(const QString& label) override { window_.grow(label); }
+  void part(double done) override {
+    window_.part(done);
+    if (done <= 0.5 || done >= 1 || held.exchange(true)) return;
+    tried.acquire();
+  }
+
+  std::atomic<bool> held = false;
+  std::binary_semaphore tried{0};
+
+ private:
+  frmbar& window_;
+};
+
+TEST_F(LongJobs, APackThatTheWindowTriesToReadInItsCopyBackRefusesTheReadAndEndsWhole) {
+  addGoods(db(), 150'000);
+  {
+    Transaction transaction(db());
+    db().execute("DELETE FROM pro WHERE rowid % 3 = 0");
+    transaction.commit();
+  }
+  window.closeScreens();
+  open("a5貨品資料");
+  auto* screen = window.findChild<Form*>();
+  ASSERT_TRUE(screen);
+  StatementThreads statements(db());
+  frmbar shown;
+  HeldInTheCopyBack progress(shown);
+  bool refused = false;
+  QPoint placed;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (!progress.held || refused) return;
+    try {
+      db().find("pro", {"0000001"});
+    } catch (const StoreTaken&) {
+      refused = true;
+    }
+    screen->grab();
+    if (Placard* placard = progressWindow()) placed = placard->frameGeometry().center();
+    progress.tried.release();
+  });
+  look.start(5);
+  shown.run([&] { dbpack(station, progress); });
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(statements.on(std::this_thread::get_id()), 0);
+  // Over the middle of the program's window, as every job's.
+  EXPECT_LE((placed - window.frameGeometry().center()).manhattanLength(), 2);
+  EXPECT_EQ(db().from("pro").count(), 100'000);
+  db().verify();
+  Statement care(db().connection(), "PRAGMA synchronous");
+  care.step();
+  EXPECT_EQ(care.integer(0), 2) << "FULL";
 }
 
 }  // namespace

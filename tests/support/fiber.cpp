@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
 
+#include "platform/store/owner.h"
+
 #ifdef _WIN32
 // GCC 12 misreads the segment register that GetCurrentFiber() reads.
 #pragma GCC diagnostic ignored "-Warray-bounds"
@@ -44,6 +46,11 @@ EventFiber::EventFiber() : stack_(kStackBytes) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
   connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, dispatcher] {
     if (!running_) return;
+    // A long job's window waits for its work, not for the user.
+    if (storeTaken()) {
+      idleTurns_ = 0;
+      return;
+    }
     if (++idleTurns_ >= kTurnsUntilIdle) pause();
     dispatcher->wakeUp();
   });

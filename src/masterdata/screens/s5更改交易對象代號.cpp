@@ -1,8 +1,5 @@
 #include "masterdata/screens/s5更改交易對象代號.h"
 
-#include <QApplication>
-#include <QScopeGuard>
-
 #include "masterdata/rules/partners.h"
 #include "masterdata/screens/lookups.h"
 #include "schema/schema.h"
@@ -27,13 +24,10 @@ s5更改交易對象代號::s5更改交易對象代號(Context& context)
 }
 
 void s5更改交易對象代號::confirm() {
-  {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard(QApplication::restoreOverrideCursor);
-    const LongJob job;
+  asLongJob([this] {
     changePartnerCode(
         database(), vars().text("partnertype"), vars().text("交易代號"), vars().text("new_ctrlno"));
-  }
+  });
   boxwait("更新成功!");
   accept();
 }

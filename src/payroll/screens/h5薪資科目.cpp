@@ -53,7 +53,7 @@ void h5薪資科目::showGroup(SlotGroup group) {
 
 void h5薪資科目::insert() {
   frmbar progress;
-  insertSlot(database(), *grid_->current(), progress);
+  progress.run([&] { insertSlot(database(), *grid_->current(), progress); });
   settled_ = false;
   reload();
   grid_->takeFocus();
@@ -63,7 +63,7 @@ void h5薪資科目::remove() {
   const Row slot = *grid_->current();
   if (!yesno("確定刪除科目(" + slot.text("科目名稱") + ")?")) return;
   frmbar progress;
-  deleteSlot(database(), slot, progress);
+  progress.run([&] { deleteSlot(database(), slot, progress); });
   settled_ = false;
   reload();
   grid_->takeFocus();
@@ -73,10 +73,8 @@ void h5薪資科目::remove() {
 bool h5薪資科目::settle() {
   if (settled_ || isReadOnly()) return true;
   logerror errors;
-  {
-    frmbar progress;
-    settled_ = settleSlots(database(), progress, errors);
-  }
+  frmbar progress;
+  settled_ = progress.run([&] { return settleSlots(database(), progress, errors); });
   return !showerr(errors);
 }
 

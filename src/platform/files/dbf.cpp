@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include "platform/files/file.h"
-#include "platform/store/heartbeat.h"
 #include "platform/values/big5.h"
 #include "platform/values/refusal.h"
 
@@ -140,7 +139,6 @@ QByteArray write(const RowSet& rows, Date written) {
   QByteArray bytes = header;
   bytes.reserve(header.size() + qsizetype(recordBytes) * rows.size() + 1);
   for (const Row& row : rows) {
-    heartbeat();
     bytes += ' ';
     for (size_t i = 0; i < fields.size(); ++i) {
       bytes += big5::encode(cfix(storedText(fields[i], row.values()[i]), storedWidth(fields[i])));

@@ -3,7 +3,6 @@
 #include "platform/files/dbf.h"
 #include "platform/files/fixedwidth.h"
 #include "platform/files/xls.h"
-#include "platform/store/heartbeat.h"
 #include "platform/values/big5.h"
 
 namespace qorin {
@@ -43,7 +42,6 @@ RowSet withMemosAsText(const RowSet& rows) {
   }
   RowSet flat(fields);
   for (const Row& row : rows) {
-    heartbeat();
     Row& copy = flat.append(row);
     for (const Field& memo : memos) {
       for (int i = 0; const QString& piece : memoPieces(row.text(memo.name)))

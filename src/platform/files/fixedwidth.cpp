@@ -1,6 +1,5 @@
 #include "platform/files/fixedwidth.h"
 
-#include "platform/store/heartbeat.h"
 #include "platform/values/big5.h"
 #include "platform/values/refusal.h"
 
@@ -54,7 +53,6 @@ QByteArray write(const RowSet& rows) {
   bytes.reserve(recordBytes * rows.size());
   QString line;
   for (const Row& row : rows) {
-    heartbeat();
     line.resize(0);
     for (size_t i = 0; i < fields.size(); ++i) appendField(line, fields[i], row.values()[i]);
     bytes.append(big5::encode(line)).append(kLineEnd);
@@ -72,7 +70,6 @@ RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped
     skipped(rows.size(), reason);
   };
   for (qsizetype start = 0; start <= bytes.size();) {
-    heartbeat();
     const qsizetype end = bytes.indexOf('\n', start);
     QByteArrayView line = QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start);
     start = end < 0 ? bytes.size() + 1 : end + 1;

@@ -3,7 +3,6 @@
 #include <QDataStream>
 #include <QtEndian>
 
-#include "platform/store/heartbeat.h"
 #include "platform/values/big5.h"
 #include "platform/values/refusal.h"
 
@@ -86,7 +85,6 @@ QByteArray sheet(const RowSet& rows, int first) {
   bytes += record(kDimensions, pack(u16(0), u16(count + 1), u16(0), columns, u16(0)));
   for (u16 column = 0; column < columns; ++column) bytes += label(0, column, fields[column].name.text());
   for (int i = 0; i < count; ++i) {
-    heartbeat();
     for (u16 column = 0; column < columns; ++column) {
       bytes += cell(u16(i + 1), column, fields[column], rows[first + i].values()[column]);
     }

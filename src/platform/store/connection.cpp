@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "platform/store/heartbeat.h"
+#include "platform/store/owner.h"
 #include "platform/values/big5.h"
 
 namespace qorin {
@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kPatienceMs = 10'000;
 constexpr size_t kMostPrepared = 256;
-// About a tenth of a millisecond of SQLite's work: often enough for the heartbeat, rare enough to cost
-// nothing.
-constexpr int kInstructionsPerBeat = 1'000;
 
 int collateBig5(void*, int sizeA, const void* a, int sizeB, const void* b) {
   return big5::compareUtf8(
@@ -27,20 +24,11 @@ QString storedText(const Value& value) {
   return value.time().toString("yyyy-MM-dd HH:mm:ss");
 }
 
-int beatInside(void*) {
-  // Nothing may leave SQLite by an exception; a failed answer stops the statement instead.
-  try {
-    heartbeat(Beat::Statement);
-    return 0;
-  } catch (...) {
-    return 1;
-  }
-}
-
 }  // namespace
 
 Connection::Connection(const QString& path, OpenMode mode, const QString& shownAs)
     : path_(path), shownAs_(shownAs) {
+  requireStore();
   // SQLite's tally of its own memory takes a lock at every allocation, and nothing here reads it. It can
   // only be turned off before the library's first use.
   [[maybe_unused]] static const int untallied = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -56,7 +44,6 @@ Connection::Connection(const QString& path, OpenMode mode, const QString& shownA
   // Otherwise a missing column's quoted name would be read as a text.
   sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   setPatience(kPatienceMs);
-  sqlite3_progress_handler(handle_, kInstructionsPerBeat, beatInside, nullptr);
 }
 
 Connection::~Connection() {
@@ -72,6 +59,7 @@ void Connection::run(const std::string& sql) {
 }
 
 void Connection::flushWritten() {
+  requireStore();
   sqlite3_file* file = nullptr;
   sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file);
   if (!file || !file->pMethods) return;
@@ -97,6 +85,7 @@ void Connection::fail(int code) const {
 // A statement in use is out of the cache, so the same text can run again inside a loop over it.
 Statement::Statement(Connection& connection, std::string sql, const Values& arguments)
     : connection_(connection), sql_(std::move(sql)) {
+  requireStore();
   if (auto cached = connection_.prepared_.extract(sql_)) {
     handle_ = cached.mapped();
   } else if (const int code = sqlite3_prepare_v2(connection_.handle_, sql_.c_str(), -1, &handle_, nullptr)) {
@@ -134,7 +123,7 @@ void Statement::bind(const Value& value, int decimals) {
 }
 
 bool Statement::step() {
-  heartbeat();
+  requireStore();
   const int code = sqlite3_step(handle_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) connection_.fail(code);
   return code == SQLITE_ROW;

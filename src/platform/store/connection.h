@@ -59,6 +59,7 @@ class Statement {
   /// Runs a statement that answers no rows and makes it ready for new values. Answers the rows changed.
   int run();
 
+  sqlite3_stmt* handle() const { return handle_; }
   qint64 integer(int column) const;
   Value value(int column, const Field& field) const;
   /// The columns by position; a further column after them is the row's id.

@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include "platform/files/file.h"
-#include "platform/store/heartbeat.h"
+#include "platform/store/owner.h"
 
 namespace qorin {
 namespace {
@@ -24,7 +25,10 @@ constexpr int kPagesAtATime = 1'024;
 constexpr int kStepsPerFlush = 4;
 // Negative: in kibibytes.
 constexpr int kCacheKib = -16'000;
-constexpr int kSortingCacheKib = -4'000;
+// The copy aside needs room for the pages in use, and a little for the system.
+constexpr qint64 kSpareBytes = 16 << 20;
+constexpr auto kLookEvery = std::chrono::milliseconds(100);
+constexpr int kInstructionsPerLook = 10'000;
 
 // The declared type spells the field out, so a container describes its own structure.
 std::string columnType(const Field& field) {
@@ -117,6 +121,45 @@ std::string updateSql(const Name& table, const Fields& fields) {
 void bindAll(Statement& statement, const Fields& fields, const Values& values) {
   for (size_t i = 0; i < fields.size(); ++i) statement.bind(values[i], fields[i].decimals);
 }
+
+// Copies every page in steps of a few, telling how far it has come after each, and answers SQLite's
+// code: SQLITE_DONE when the copy is whole. The backup is finished on every way out.
+int copyPages(sqlite3* to, sqlite3* from, const std::function<void(double)>& stepped) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) return sqlite3_errcode(to);
+  const auto finish = qScopeGuard([&] { sqlite3_backup_finish(backup); });
+  int code = SQLITE_OK;
+  while ((code = sqlite3_backup_step(backup, kPagesAtATime)) == SQLITE_OK) {
+    const int pages = sqlite3_backup_pagecount(backup);
+    stepped(pages > 0 ? double(pages - sqlite3_backup_remaining(backup)) / pages : 1.0);
+  }
+  return code;
+}
+
+int lookAt(void* look) {
+  // Nothing may leave SQLite by an exception; a failed look stops the statement instead.
+  try {
+    (*static_cast<std::function<void()>*>(look))();
+    return 0;
+  } catch (...) {
+    return 1;
+  }
+}
+
+// What fails when the copy aside cannot be written, rather than the container read.
+bool writesFailed(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return true;
+    default:
+      return code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_FSYNC || code == SQLITE_IOERR_TRUNCATE ||
+             code == SQLITE_IOERR_CLOSE;
+  }
+}
+
+qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
 }  // namespace
 
@@ -241,6 +284,7 @@ void Database::verify() {
 }
 
 void Database::copyTo(const QString& path, const QString& shownAs, const std::function<void(double)>& done) {
+  requireStore();
   // The unfinished copy is named as the copy itself: the user knows no other.
   const QString shown = shownAs.isEmpty() ? QDir::toNativeSeparators(path) : shownAs;
   const QString unfinished = path + ".tmp";
@@ -249,25 +293,18 @@ void Database::copyTo(const QString& path, const QString& shownAs, const std::fu
   {
     Connection target(unfinished, OpenMode::Create, shown);
     target.run("PRAGMA journal_mode = OFF");
-    // A few pages at a time, with a heartbeat between them; the read transaction keeps writers out
-    // throughout, as one step over all pages would, so that the copy never starts over.
+    // A few pages at a time; the read transaction keeps writers out throughout, as one step over all
+    // pages would, so that the copy never starts over, and the copy is flushed as it grows.
     const bool reads = sqlite3_get_autocommit(connection_.handle());
     if (reads) connection_.run("BEGIN");
     const auto endReading = qScopeGuard([&] {
       if (reads) sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
     });
     if (reads) connection_.run("SELECT count(*) FROM sqlite_master");
-    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", connection_.handle(), "main");
-    int code = backup ? SQLITE_OK : SQLITE_IOERR;
-    while (code == SQLITE_OK) {
-      heartbeat();
-      code = sqlite3_backup_step(backup, kPagesAtATime);
-      if (code != SQLITE_OK) break;
+    const int code = copyPages(target.handle(), connection_.handle(), [&](double part) {
       target.flushWritten();
-      const int pages = sqlite3_backup_pagecount(backup);
-      if (done && pages > 0) done(double(pages - sqlite3_backup_remaining(backup)) / pages);
-    }
-    sqlite3_backup_finish(backup);
+      if (done) done(part);
+    });
     if (code != SQLITE_DONE) target.fail(code);
   }
   Database(unfinished, {}, shown).verify();
@@ -281,27 +318,40 @@ void Database::setQuietly(const std::string& setting) {
   sqlite3_exec(connection_.handle(), setting.c_str(), nullptr, nullptr, nullptr);
 }
 
-void Database::reindex(const Name& table) {
-  // SQLite sorts the keys a cache's worth at a time, and nothing beats within one such sort: a small
-  // cache keeps each of them short.
-  connection_.run("PRAGMA cache_size = " + std::to_string(kSortingCacheKib));
-  const auto restore = qScopeGuard([&] { setQuietly("PRAGMA cache_size = " + std::to_string(kCacheKib)); });
-  connection_.run((Sql() << "REINDEX " << table).text);
-}
+void Database::reindex(const Name& table) { connection_.run((Sql() << "REINDEX " << table).text); }
 
-void Database::compact() {
-  // SQLite's own compaction copies the result back in one call that nothing interrupts. Built aside on
-  // the local disk instead, where it is quick even when the container lies on a file server, the result
-  // comes back a few pages at a time, journaled as one transaction, so that a kill rolls it back.
+void Database::compact(const std::function<void(double)>& done) {
+  requireStore();
+  // SQLite's own compaction copies the result back in one step. Built aside on the local disk instead,
+  // where it is quick even when the container lies on a file server, the result comes back a few pages
+  // at a time, journaled as one transaction, so that a kill rolls it back.
+  const QString temporary = QDir::toNativeSeparators(QDir::tempPath());
+  const qint64 needed = [&] {
+    Statement pages(
+        connection_,
+        "SELECT (SELECT page_count FROM pragma_page_count()) - "
+        "(SELECT freelist_count FROM pragma_freelist_count()), "
+        "(SELECT page_size FROM pragma_page_size())");
+    pages.step();
+    return pages.integer(0) * pages.integer(1);
+  }();
+  const QStorageInfo disk(QDir::tempPath());
+  if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed + kSpareBytes) {
+    throw Refusal(
+        QString("暫存資料夾的磁碟空間不足, 無法重整:\n%1\n需要 %2 MB, 尚餘 %3 MB.")
+            .arg(temporary)
+            .arg(megabytes(needed + kSpareBytes))
+            .arg(megabytes(disk.bytesAvailable())));
+  }
   // Named by the process too, so that copies left by killed packs never use up the names that are tried.
   QTemporaryFile aside(
       QDir::temp().filePath(QString("qorin-%1-XXXXXX.pack").arg(QCoreApplication::applicationPid())));
-  if (!aside.open()) connection_.fail(SQLITE_CANTOPEN);
+  if (!aside.open()) throw Refusal("無法在暫存資料夾建立檔案, 無法重整:\n" + temporary);
   aside.close();
   const QString path = aside.fileName();
   {
     // SQLite writes the copy aside with the container's own care for the disk. It need not outlive a
-    // crash, and its flush at the end would be one long pause.
+    // crash, and its flush at the end would be long.
     const std::string care = [&] {
       Statement setting(connection_, "PRAGMA synchronous");
       setting.step();
@@ -309,20 +359,31 @@ void Database::compact() {
     }();
     connection_.run("PRAGMA synchronous = OFF");
     const auto restore = qScopeGuard([&] { setQuietly("PRAGMA synchronous = " + care); });
-    Statement(connection_, "VACUUM INTO ?", {path}).run();
+    // SQLite tells nothing of how far it has come: the copy's size does, against the pages in use.
+    const auto watch =
+        qScopeGuard([&] { sqlite3_progress_handler(connection_.handle(), 0, nullptr, nullptr); });
+    std::function<void()> look = [&, last = std::chrono::steady_clock::now()]() mutable {
+      const auto now = std::chrono::steady_clock::now();
+      if (!done || now - last < kLookEvery) return;
+      last = now;
+      done(needed > 0 ? 0.5 * std::min(1.0, double(QFileInfo(path).size()) / double(needed)) : 0.5);
+    };
+    sqlite3_progress_handler(connection_.handle(), kInstructionsPerLook, lookAt, &look);
+    Statement vacuum(connection_, "VACUUM INTO ?", {path});
+    const int code = sqlite3_step(vacuum.handle());
+    if (code != SQLITE_DONE) {
+      if (writesFailed(sqlite3_extended_errcode(connection_.handle())))
+        throw Refusal("無法在暫存資料夾寫入資料庫的副本, 無法重整:\n" + temporary);
+      connection_.fail(code);
+    }
   }
 
   Connection compacted(path, OpenMode::Existing);
-  sqlite3_backup* backup = sqlite3_backup_init(connection_.handle(), "main", compacted.handle(), "main");
-  if (!backup) connection_.fail(sqlite3_errcode(connection_.handle()));
-  int code = SQLITE_OK;
-  for (int steps = 1; code == SQLITE_OK; ++steps) {
-    // The live container is half copied: nothing may read it until the copy ends.
-    heartbeat(Beat::Statement);
-    code = sqlite3_backup_step(backup, kPagesAtATime);
-    if (code == SQLITE_OK && steps % kStepsPerFlush == 0) connection_.flushWritten();
-  }
-  sqlite3_backup_finish(backup);
+  int steps = 0;
+  const int code = copyPages(connection_.handle(), compacted.handle(), [&](double part) {
+    if (++steps % kStepsPerFlush == 0) connection_.flushWritten();
+    if (done) done(0.5 + 0.5 * part);
+  });
   if (code != SQLITE_DONE) connection_.fail(code);
 }
 

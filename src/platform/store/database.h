@@ -72,9 +72,9 @@ class Database {
 
   /// Builds the table's indexes anew from its rows.
   void reindex(const Name& table);
-  /// Rebuilds the container without its free space. It is whole at every moment, as before or as after,
-  /// and the heartbeat beats throughout. Needs no transaction and no statement open.
-  void compact();
+  /// Rebuilds the container without its free space. It is whole at every moment, as before or as after.
+  /// Needs no transaction and no statement open; `done` hears how far it has come, from 0 to 1.
+  void compact(const std::function<void(double)>& done = {});
 
   bool inTransaction() const { return depth_ > 0; }
   /// Guards work, such as taking a running number, that is only right inside a transaction.

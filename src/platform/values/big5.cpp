@@ -3,6 +3,7 @@
 #include <QStringConverter>
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -48,14 +49,15 @@ QByteArray convertTo(QChar character) {
 }
 #else
 QString convertFrom(QByteArrayView bytes) {
-  static QStringDecoder decoder(kCodePage);
+  // A converter keeps state between calls, and a long job converts on a thread of its own.
+  thread_local QStringDecoder decoder(kCodePage);
   if (!decoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
   decoder.resetState();
   return decoder.decode(bytes);
 }
 
 QByteArray convertTo(QChar character) {
-  static QStringEncoder encoder(kCodePage);
+  thread_local QStringEncoder encoder(kCodePage);
   if (!encoder.isValid()) throw Refusal("這台電腦沒有 Big5 字碼轉換表");
   encoder.resetState();
   return encoder.encode(QStringView(&character, 1));
@@ -72,18 +74,22 @@ quint16 askConverter(QChar character) {
 
 quint16 codeOf(QChar character) {
   if (character.unicode() < 0x80) return character.unicode();
-  static std::array<quint16, 0x10000> codes{};
-  quint16& code = codes[character.unicode()];
-  if (code == kNotAsked) code = askConverter(character);
+  // Asked once for each character, by whichever thread comes first: both would learn the same.
+  static std::array<std::atomic<quint16>, 0x10000> codes{};
+  std::atomic<quint16>& known = codes[character.unicode()];
+  quint16 code = known.load(std::memory_order_relaxed);
+  if (code == kNotAsked) known.store(code = askConverter(character), std::memory_order_relaxed);
   return code;
 }
 
 std::optional<QChar> characterOf(QByteArrayView pair) {
-  static std::array<char16_t, 0x10000> characters{};
-  char16_t& character = characters[quint8(pair[0]) << 8 | quint8(pair[1])];
+  static std::array<std::atomic<char16_t>, 0x10000> characters{};
+  std::atomic<char16_t>& known = characters[quint8(pair[0]) << 8 | quint8(pair[1])];
+  char16_t character = known.load(std::memory_order_relaxed);
   if (character == kNotAsked) {
     const QString text = convertFrom(pair);
     character = text.size() == 1 && text[0].unicode() >= 0x80 && has(text[0]) ? text[0].unicode() : kMissing;
+    known.store(character, std::memory_order_relaxed);
   }
   return character == kMissing ? std::nullopt : std::optional<QChar>(character);
 }

@@ -45,8 +45,7 @@ bool writedisk(Context& context, const MediaBatch& batch) {
 
 bool writedisk0(Context& context, const QString& fileName) {
   const auto copy = [&](QChar drive) {
-    const LongJob job;
-    copytodisk(context.station, fileName, drive);
+    asLongJob([&] { copytodisk(context.station, fileName, drive); });
     return true;
   };
   return DriveDialog(context, {fileName}, copy).exec();

@@ -13,7 +13,7 @@ constexpr int kMargin = 10;
 
 Browser::Browser(Form& form, Query query, GridColumns columns)
     : Grid(form, query.table(), std::move(columns)), query_(std::move(query)) {
-  const auto slideSafely = [this] { attempt([this] { slide(); }); };
+  const auto slideSafely = [this] { whenStoreFree(this, [this] { attempt([this] { slide(); }); }); };
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, slideSafely, Qt::QueuedConnection);
   connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, slideSafely, Qt::QueuedConnection);
 }

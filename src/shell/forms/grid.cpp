@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <numeric>
 
+#include "platform/store/owner.h"
 #include "shell/forms/gridmodel.h"
 #include "shell/forms/input.h"
 #include "shell/forms/look.h"
@@ -129,6 +130,15 @@ int Grid::advance(const QString& text) {
 // as the widest on hand, so that a row of many amounts or names shows them all, and a long name grows past
 // the usual room up to the page's width. Typed columns keep their room; an empty grid shows its headings.
 void Grid::fitColumns() {
+  // Measuring may look values up, which waits while a long job has the databases.
+  if (!mayUseStore()) {
+    if (!std::exchange(fitAwaited_, true))
+      whenStoreFree(this, [this] {
+        fitAwaited_ = false;
+        fitColumns();
+      });
+    return;
+  }
   // All rows are measured only when other rows have come, and otherwise those on view, where typing and
   // rules change values: a computed value may cost a lookup.
   std::vector<qint64> ids;

@@ -158,6 +158,7 @@ class Grid : public QTableView {
   std::vector<int> fitted_;
   /// The rows that the columns were last fitted to.
   std::vector<qint64> fittedRows_;
+  bool fitAwaited_ = false;
   QHash<char16_t, int> letterWidths_;
   int stretched_ = -1;
   RowSet own_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/store/owner.h"
 #include "shell/forms/input.h"
 #include "shell/forms/look.h"
 
@@ -29,6 +30,15 @@ Value GridModel::valueAt(const QModelIndex& index) const {
   if (!column.value) return row[column.item->field];
   const std::pair place(index.row(), index.column());
   if (!computed_.contains(place)) {
+    // A lookup waits while a long job has the databases; the cell is drawn again once it has ended.
+    if (!mayUseStore()) {
+      if (!std::exchange(redrawAwaited_, true))
+        whenStoreFree(&grid_, [this] {
+          redrawAwaited_ = false;
+          grid_.viewport()->update();
+        });
+      return {};
+    }
     try {
       computed_[place] = column.value(row);
     } catch (const Refusal&) {

@@ -30,6 +30,7 @@ class GridModel : public QAbstractTableModel {
   Grid& grid_;
   int rowCount_ = 0;
   mutable QHash<std::pair<int, int>, Value> computed_;
+  mutable bool redrawAwaited_ = false;
 };
 
 /// Paints ticks in the middle of their cells, buttons, and the frame of the current cell.

@@ -11,8 +11,14 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/store/owner.h"
 
 #include "platform/values/refusal.h"
 #include "shell/forms/form.h"
@@ -201,107 +207,185 @@ waitwindow::waitwindow(const QString& text, int milliseconds) {
 
 namespace {
 
-/// The screen that a widget is part of, if it is.
-QWidget* screenOf(QObject* object) {
-  while (object && !object->isWidgetType()) object = object->parent();
-  for (auto* widget = static_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
-    if (dynamic_cast<Form*>(widget)) return widget;
-    if (widget->isWindow()) return nullptr;  // a window of its own, such as the progress window
+constexpr int kLongestWaitForWindowMs = 1'000;
+constexpr int kPartsOfStep = 100;
+// How often the window shows how far the job has come, and how long a job that tells nothing runs before
+// the window shows: a moment that a person hardly notices.
+constexpr int kLookMs = 40;
+constexpr auto kShowAfter = std::chrono::milliseconds(300);
+const char* const kWorking = "處理中, 請稍候…";
+
+/// While a job runs, the close boxes of the windows do nothing: the system's requests to close would
+/// otherwise reach the screens, which wait for the job.
+class ClosingHeld : public QObject {
+ public:
+  ClosingHeld() { qApp->installEventFilter(this); }
+  ~ClosingHeld() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+struct Waiting {
+  QPointer<QObject> context;
+  std::function<void()> then;
+};
+
+// This thread's alone: only the window's own thread puts itself off.
+std::vector<Waiting> waiting;
+
+/// What waited for the job comes after it, each in its turn of the event loop, as the readers that the
+/// loop starts always do.
+void releaseWaiting() {
+  for (Waiting& each : std::exchange(waiting, {})) {
+    if (each.context) QMetaObject::invokeMethod(each.context, std::move(each.then), Qt::QueuedConnection);
+  }
+}
+
+QWidget* mainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->inherits("QMainWindow")) return window;
   }
   return nullptr;
 }
 
-/// Holds the timers of the screens back, and inside a statement their drawing too, which it remembers.
-class ScreensWait : public QObject {
- public:
-  ScreensWait(std::vector<QPointer<QWidget>>& held, Beat beat) : held_(held), beat_(beat) {
-    qApp->installEventFilter(this);
-  }
-  ~ScreensWait() override { qApp->removeEventFilter(this); }
-
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    const bool paint = event->type() == QEvent::Paint && beat_ == Beat::Statement;
-    if (!paint && event->type() != QEvent::Timer) return false;
-    QWidget* screen = screenOf(receiver);
-    if (!screen) return false;
-    // A timer that is held back comes again; a held drawing is done once the statement is over.
-    const bool known =
-        std::ranges::any_of(held_, [screen](const QPointer<QWidget>& each) { return each == screen; });
-    if (paint && !known) held_.emplace_back(screen);
-    return true;
-  }
-
- private:
-  std::vector<QPointer<QWidget>>& held_;
-  Beat beat_;
-};
-
-constexpr int kLongestWaitForWindowMs = 1'000;
-constexpr int kPartsOfStep = 100;
-
 }  // namespace
 
-LongJob::LongJob() : listener_([this](Beat beat) { answer(beat); }) {}
-
-LongJob::~LongJob() { redrawHeld(); }
-
-void LongJob::answer(Beat beat) {
-  if (beat == Beat::Between) redrawHeld();
-  const ScreensWait wait(held_, beat);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void onWindowThread(QObject* context, std::function<void()> then) {
+  if (QThread::currentThread() == qApp->thread()) return then();
+  QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
 }
 
-void LongJob::redrawHeld() {
-  for (const QPointer<QWidget>& screen : held_) {
-    if (screen) screen->update();
-  }
-  held_.clear();
+void whenStoreFree(QObject* context, std::function<void()> then) {
+  if (mayUseStore()) return then();
+  waiting.push_back({context, std::move(then)});
 }
+
+struct frmbar::State {
+  std::mutex mutex;
+  QString label = kWorking;
+  int max = 0;  // until the job tells its steps, the bar runs without an end
+  int value = 0;
+  double part = 0;
+  bool told = false;
+  bool changed = false;
+  std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+};
+
+frmbar::frmbar() : state_(std::make_unique<State>()) {}
+
+frmbar::~frmbar() = default;
 
 void frmbar::setMax(int steps) {
-  max_ = std::max(steps, 1);
-  value_ = 0;
-  paint();
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->max = std::max(steps, 1);
+    state_->value = 0;
+    state_->part = 0;
+    state_->told = state_->changed = true;
+  }
+  if (mayUseStore() && !storeTaken()) refresh();
 }
 
 void frmbar::grow(const QString& label) {
-  label_ = label;
-  ++value_;
-  part_ = 0;
-  paint();
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->label = label;
+    ++state_->value;
+    state_->part = 0;
+    state_->told = state_->changed = true;
+  }
+  if (mayUseStore() && !storeTaken()) refresh();
 }
 
-// The bar is drawn at the job's next heartbeat.
 void frmbar::part(double done) {
-  part_ = std::clamp(done, 0.0, 1.0);
-  if (bar1_) bar1_->setValue(shown());
+  const std::lock_guard lock(state_->mutex);
+  state_->part = std::clamp(done, 0.0, 1.0);
+  state_->changed = true;
 }
 
-int frmbar::shown() const { return int(std::min(value_ + part_, double(max_)) * kPartsOfStep); }
+void frmbar::runJob(const std::function<void()>& work) {
+  // A job's own code that asks for a job runs it as part of the one under way.
+  if (storeTaken() && mayUseStore()) return work();
+  if (storeTaken()) throw std::logic_error("a long job started by the window while another runs");
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->began = std::chrono::steady_clock::now();
+  }
+  QEventLoop loop;
+  std::promise<void> start;
+  std::exception_ptr failure;
+  std::thread worker([&, started = start.get_future()] {
+    started.wait();
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+  });
+  {
+    const StoreOwner owner(worker.get_id());
+    const ClosingHeld closing;
+    start.set_value();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [this] { refresh(); });
+    look.start(kLookMs);
+    // Keys and clicks stay in the queue until the job has ended.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+  }
+  window_.reset();
+  label1_ = nullptr;
+  bar1_ = nullptr;
+  releaseWaiting();
+  if (failure) std::rethrow_exception(failure);
+}
 
-void frmbar::show() {
+void frmbar::refresh() {
+  State shown;
+  {
+    const std::lock_guard lock(state_->mutex);
+    if (!window_ && !state_->told && std::chrono::steady_clock::now() - state_->began < kShowAfter) return;
+    if (window_ && !state_->changed) return;
+    state_->changed = false;
+    shown.label = state_->label;
+    shown.max = state_->max;
+    shown.value = state_->value;
+    shown.part = state_->part;
+  }
+  if (!window_) show(shown.label);
+  label1_->setText(label1_->fontMetrics().elidedText(shown.label, Qt::ElideMiddle, label1_->width()));
+  if (shown.max == 0) {
+    bar1_->setRange(0, 0);
+  } else {
+    bar1_->setRange(0, shown.max * kPartsOfStep);
+    bar1_->setValue(int(std::min(shown.value + shown.part, double(shown.max)) * kPartsOfStep));
+  }
+  window_->repaint();
+}
+
+void frmbar::show(const QString& label) {
   window_ = std::make_unique<Placard>();
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->setFixedWidth(560);
-  window_->layout()->addWidget(label1_ = plainLabel({}));
+  window_->layout()->addWidget(label1_ = plainLabel(label));
   window_->layout()->addWidget(bar1_ = new QProgressBar);
   window_->adjustSize();
+  // Over the middle of the program's window, whichever screen opened the job.
+  if (const QWidget* over = mainWindow()) {
+    window_->move(over->frameGeometry().center() - QPoint(window_->width() / 2, window_->height() / 2));
+  }
   window_->show();
-  // The system draws a window only once it has placed it on the screen; until then the work waits, so
-  // that the window stands whole from its first moment.
+  // The system draws a window only once it has placed it on the screen; until then the window waits,
+  // so that it stands whole from its first moment.
   const QDeadlineTimer patience(kLongestWaitForWindowMs);
   while (!window_->windowHandle()->isExposed() && !patience.hasExpired())
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-  job_.emplace();
-}
-
-void frmbar::paint() {
-  if (!window_) show();
-  label1_->setText(label1_->fontMetrics().elidedText(label_, Qt::ElideMiddle, label1_->width()));
-  bar1_->setMaximum(max_ * kPartsOfStep);
-  bar1_->setValue(shown());
-  window_->repaint();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace qorin

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
-#include "platform/store/heartbeat.h"
 #include "shell/rules/logerror.h"
 #include "shell/rules/progress.h"
 
@@ -63,54 +63,64 @@ class waitwindow : public Placard {
   waitwindow(const QString& text, int milliseconds);
 };
 
-/// While one lives, a long job keeps the program answering: windows are drawn and the system is
-/// answered several times a second, while keys and clicks, and the timers of the screens, wait for the
-/// job to end. Inside one statement of SQLite the screens, which draw from the database, wait with their
-/// drawing too until the statement is done; the progress window and the main window go on.
-/// Make it around the rule's call alone, so that whatever the screen shows afterwards is shown normally.
-class LongJob {
- public:
-  LongJob();
-  ~LongJob();
-  LongJob(const LongJob&) = delete;
-  LongJob& operator=(const LongJob&) = delete;
-
- private:
-  void answer(Beat beat);
-  void redrawHeld();
-
-  HeartbeatListener listener_;
-  std::vector<QPointer<QWidget>> held_;
-};
-
-/// Runs the work as a long job, answering what it answers.
-template <typename Work>
-decltype(auto) asLongJob(Work&& work) {
-  const LongJob job;
-  return std::forward<Work>(work)();
-}
-
-/// The progress window. It shows from the first phase on, drawn whole before the work goes on, and keeps
-/// the program answering for as long as it lives.
+/// The progress window, and the long job that it shows. The work runs on a thread of its own, which has
+/// the databases to itself until it ends, while this thread keeps every window answering the system:
+/// drawn, moved and sized. Keys and clicks wait for the end of the job, the windows' close boxes do
+/// nothing meanwhile, and whatever the screens would read then waits too (`whenStoreFree`). The window
+/// shows once the work has told its first step, or once it has lasted a moment, and stands whole from
+/// its first moment. Its steps may be told from either thread.
 class frmbar : public Progress {
  public:
+  frmbar();
+  ~frmbar() override;
+  frmbar(const frmbar&) = delete;
+  frmbar& operator=(const frmbar&) = delete;
+
+  /// Runs the work as the job, and answers what it answers; what it throws is thrown here once the job has
+  /// ended. Inside a job, the work runs at once, as part of it.
+  template <typename Work>
+  auto run(Work&& work) -> std::invoke_result_t<Work&> {
+    using Result = std::invoke_result_t<Work&>;
+    if constexpr (std::is_void_v<Result>) {
+      runJob(work);
+    } else {
+      std::optional<Result> result;
+      runJob([&] { result.emplace(work()); });
+      return std::move(*result);
+    }
+  }
+
   void setMax(int steps) override;
   void grow(const QString& label) override;
   void part(double done) override;
 
  private:
-  void show();
-  void paint();
-  int shown() const;
+  struct State;
+  void runJob(const std::function<void()>& work);
+  /// Brings the window up to the state that the job has told.
+  void refresh();
+  void show(const QString& label);
 
-  std::optional<LongJob> job_;
+  std::unique_ptr<State> state_;
   std::unique_ptr<Placard> window_;
   QLabel* label1_ = nullptr;
   QProgressBar* bar1_ = nullptr;
-  QString label_;
-  int max_ = 1;
-  int value_ = 0;
-  double part_ = 0;
 };
+
+/// Runs the work as a long job with a progress window of its own, answering what it answers.
+template <typename Work>
+decltype(auto) asLongJob(Work&& work) {
+  frmbar window;
+  return window.run(std::forward<Work>(work));
+}
+
+/// Runs `then` on the thread of the windows: at once when called there, otherwise in its next turn of the
+/// event loop while `context` lives. For a screen that shows how far a job has come.
+void onWindowThread(QObject* context, std::function<void()> then);
+
+/// Runs `then` at once, unless a long job has the databases: then once it has ended, and only while
+/// `context` lives. For what the event loop starts by itself and that reads: a grid sliding its window,
+/// fitting its columns, a queued call.
+void whenStoreFree(QObject* context, std::function<void()> then);
 
 }  // namespace qorin

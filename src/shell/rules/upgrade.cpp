@@ -270,12 +270,14 @@ void dbbackup(Workstation& station, Progress& progress) {
 void dbpack(Workstation& station, Progress& progress) {
   const Presence::Alone alone(station.presence());
   Database& database = station.database();
-  progress.setMax(int(database.catalog().size()));
+  // The last step, giving the free space back, is the longest.
+  progress.setMax(int(database.catalog().size()) + 1);
   for (const Table& table : database.catalog()) {
     progress.grow("重整: " + kMain.toUpper() + ": " + table.name().text());
     database.reindex(table.name());
   }
-  database.compact();
+  progress.grow("重整: " + kMain.toUpper());
+  database.compact([&](double done) { progress.part(done); });
 }
 
 void retypeFlags(Workstation& station, const Name& table, const Names& fields, int ifTrue, int ifFalse) {

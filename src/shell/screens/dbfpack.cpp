@@ -14,12 +14,12 @@ bool mayStart(Context& context) {
 
 void dbfpack(Context& context) {
   frmbar progress;
-  if (mayStart(context)) dbpack(context.station, progress);
+  if (mayStart(context)) progress.run([&] { dbpack(context.station, progress); });
 }
 
 void dbfreindex(Context& context) {
   frmbar progress;
-  if (mayStart(context)) Upgrade(context.station, "qorin", progress).dbreindex();
+  if (mayStart(context)) progress.run([&] { Upgrade(context.station, "qorin", progress).dbreindex(); });
 }
 
 }  // namespace qorin

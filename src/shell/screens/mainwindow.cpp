@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "platform/store/owner.h"
 #include "shell/forms/editcommands.h"
 #include "shell/screens/login.h"
 #include "shell/screens/logozvt.h"
@@ -158,6 +159,7 @@ void MainWindow::applyRights() {
 
 void MainWindow::logout() {
   if (loggingIn_) return;
+  if (!mayUseStore()) return whenStoreFree(this, [this] { logout(); });
   // A dialog runs within the code of the screen that opened it, and a screen cannot go before its code
   // has ended: the dialogs close first, and the change of user waits until their screens are idle.
   if (closeDialogs() || Form::isAnyAtWork()) {

@@ -37,12 +37,17 @@ void s7系統資料備份::browse() {
 void s7系統資料備份::start() {
   const QStringList failures = asLongJob([&] { return backUp(station(), vars().text("備份位置"), *this); });
   complete_ = failures.isEmpty();
-  grow(complete_ ? "資料備份完成!" : "備份不完整, 請排除問題後再按<確定>重試.");
+  show(complete_ ? "資料備份完成!" : "備份不完整, 請排除問題後再按<確定>重試.");
   for (const QString& failure : failures) boxplain(failure);
   if (complete_) focus("取消");
 }
 
+// Told by the backup, on the job's thread.
 void s7系統資料備份::grow(const QString& label) {
+  onWindowThread(line_, [this, label] { show(label); });
+}
+
+void s7系統資料備份::show(const QString& label) {
   line_->setText(label);
   if (line_->isHidden()) {
     line_->show();

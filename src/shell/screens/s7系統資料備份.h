@@ -14,6 +14,7 @@ class s7系統資料備份 : public Form, private Progress {
   void browse();
   void start();
   void grow(const QString& label) override;
+  void show(const QString& label);
 
   QLabel* line_;
   bool complete_ = false;
