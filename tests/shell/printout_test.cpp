@@ -6,12 +6,13 @@ namespace {
 
 class Printout : public ScreenTest {
  protected:
-  void offer(int count, int copies = 1) {
+  void offer(int count, int copies = 1, const QString& title = "清單") {
     ui.run([=, this] {
       RowSet rows(Fields{N("號", 4)});
       while (rows.size() < count) rows.append({{"號", rows.size() + 1}});
       printed = Form(window.context(), {})
-                    .fnprint({.name = "list", .title = "清單", .columns = {"號"}}, rows, copies);
+                    .fnprint(
+                        {.name = "list", .title = title, .columns = {"號"}}, [&] { return rows; }, copies);
     });
   }
 
@@ -65,6 +66,18 @@ TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrintedAndSaysWhereItWent) {
     EXPECT_THAT(pdfText(path), Has("清單"));
     EXPECT_EQ(printed, true);
   }
+}
+
+// A title may hold what a file name cannot; what is offered is a name in the folder, not a path.
+TEST_F(Printout, ATitleIsOfferedAsAPlainFileName) {
+  printers.names.clear();
+  offer(1, 1, R"(應收/票據\一覽:表*?"<>|)");
+  ui.ok();
+  ui.type("\n");
+  const QString offered = ui.chooseFile();
+  EXPECT_EQ(offered, station.folder().filePath("應收_票據_一覽_表_.pdf"));
+  ui.ok();
+  EXPECT_TRUE(QFileInfo::exists(offered));
 }
 
 }  // namespace

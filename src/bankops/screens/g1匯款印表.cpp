@@ -10,7 +10,7 @@ g1匯款印表::g1匯款印表(Context& context)
   const auto printing = [this](auto report, auto rows) {
     return [=, this] {
       const Period period{vars().date("start"), vars().date("end")};
-      fnprint(report(period), rows(database(), period));
+      fnprint(report(period), [&] { return rows(database(), period); });
     };
   };
   content({{group("匯款日期:", {{box("自:", "start"), box("至:", "end")}})}});

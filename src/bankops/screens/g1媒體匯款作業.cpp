@@ -102,7 +102,7 @@ MediaBatch g1媒體匯款作業::build(const RowSet& ticked, logerror& errors) {
 }
 
 void g1媒體匯款作業::print(const MediaBatch& written) {
-  fnprint(rmt0(written, vars().date("匯款日期"), company()), rmt0Rows(written));
+  fnprint(rmt0(written, vars().date("匯款日期"), company()), [&] { return rmt0Rows(written); });
 }
 
 }  // namespace qorin::bankops

@@ -40,7 +40,7 @@ g2匯款設定::g2匯款設定(Context& context)
        "總金額",
        whole("rmtset", "申請人"),
        whole("rmtset", "備註")});
-  onPrint([this] { fnprint(rmtrpt(), rmtrptRows(database())); });
+  onPrint([this] { fnprint(rmtrpt(), [&] { return rmtrptRows(database()); }); });
 }
 
 bool g2匯款設定::partnerByCode() { return !takePartner() || keyvalid({"收款人類別", "收款人代號"}); }

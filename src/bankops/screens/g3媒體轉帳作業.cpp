@@ -110,7 +110,7 @@ MediaBatch g3媒體轉帳作業::build(const RowSet& ticked, logerror& errors) {
 
 void g3媒體轉帳作業::print(const MediaBatch& written) {
   const auto list = vars().flag("列印約定轉帳日") ? media : mediaNoDate;
-  fnprint(list(database(), written, terms_), mediaRows(written));
+  fnprint(list(database(), written, terms_), [&] { return mediaRows(written); });
 }
 
 }  // namespace qorin::bankops

@@ -12,7 +12,7 @@ g3轉帳印表::g3轉帳印表(Context& context)
   const auto printing = [this](auto report, auto rows) {
     return [=, this] {
       const TransferSelection selection{{vars().date("start"), vars().date("end")}, vars().text("summary")};
-      fnprint(report(selection), rows(database(), osystem(), selection));
+      fnprint(report(selection), [&] { return rows(database(), osystem(), selection); });
     };
   };
   content({

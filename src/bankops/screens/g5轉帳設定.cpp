@@ -17,7 +17,7 @@ g5轉帳設定::g5轉帳設定(Context& context)
   editPage("資料維護", holder + entryRows());
   browsePage("瀏覽", {"轉帳人類別", "轉帳人代號", whole("mediaset", "轉帳戶名"), "轉帳帳號", "統一編號",
                       "交易金額", "摘要"});
-  onPrint([this] { fnprint(medsetp(), medsetpRows(database(), osystem())); });
+  onPrint([this] { fnprint(medsetp(), [&] { return medsetpRows(database(), osystem()); }); });
 }
 
 // A template keeps a home-bank account with a wrong check digit, which no diskette takes. Another

@@ -29,7 +29,7 @@ a1公司銀行帳號::a1公司銀行帳號(Context& context)
       });
   browsePage("瀏覽", {"編號", "行庫代號", branchNameColumn(*this, "銀行名稱", "行庫代號"), "存款帳號", "戶名",
                       "英文抬頭", "存款類別", "票貼帳戶", "列印抬頭"});
-  onPrint([this] { fnprint(bankrpt(), accountList(database())); });
+  onPrint([this] { fnprint(bankrpt(), [&] { return accountList(database()); }); });
 }
 
 void a1公司銀行帳號::checkAccount() {

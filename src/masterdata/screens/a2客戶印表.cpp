@@ -13,9 +13,9 @@ a2客戶印表::a2客戶印表(Context& context)
 
 void a2客戶印表::print() {
   if (vars().integer("報表") == 1) {
-    fnprint(cusrpt1(), customerList(database()));
+    fnprint(cusrpt1(), [&] { return customerList(database()); });
   } else {
-    fnprint(cusrpt2(), telephoneBook(database()));
+    fnprint(cusrpt2(), [&] { return telephoneBook(database()); });
   }
 }
 

@@ -23,7 +23,7 @@ a3廠商資料::a3廠商資料(Context& context)
   browsePage("瀏覽", {"廠商編號", "簡稱", "公司全銜", "統一編號", "公司地址", "寄帳單地址", "電話1", "電話2",
                       "傳真", "負責人", "聯絡人", "付款方式", "結帳日期", "付款行庫",
                       branchNameColumn(*this, "付款行庫名稱", "付款行庫"), "付款帳號"});
-  onPrint([this] { fnprint(suprpt(), supplierList(database())); });
+  onPrint([this] { fnprint(suprpt(), [&] { return supplierList(database()); }); });
 }
 
 }  // namespace qorin::masterdata

@@ -42,7 +42,7 @@ a4公司資料::a4公司資料(Context& context)
        "傳真機",
        "負責人",
        {"存款銀行", [this](const Row& company) { return branchNameOf(company); }, 20}});
-  onPrint([this] { fnprint(ownrpt(), companiesWithAccounts(database())); });
+  onPrint([this] { fnprint(ownrpt(), [&] { return companiesWithAccounts(database()); }); });
 }
 
 Value a4公司資料::branchNameOf(const Row& company) const {

@@ -24,7 +24,7 @@ a5貨品資料::a5貨品資料(Context& context)
           {box("單價:", "單價")},
       });
   browsePage("瀏覽", {"貨品編號", "品名規格", "單位", price("進價"), price("單價")});
-  onPrint([this] { fnprint(prorpt(), database().from("pro").all()); });
+  onPrint([this] { fnprint(prorpt(), [&] { return database().from("pro").all(); }); });
 }
 
 void a5貨品資料::warnOfDuplicateName() {

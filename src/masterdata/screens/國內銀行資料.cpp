@@ -40,7 +40,7 @@ const Names kBankNames = {"bankname", "title"};
     if (banks_->current()) showBank(banks_->current()->text("銀行代號"));
   };
   branches_ = browsePage("瀏覽", {"銀行代號", "分行代號", "分行名稱", "全銜", "電話"}, {}, {{banks_}});
-  onPrint([this] { fnprint(bankall(), branchList(database())); });
+  onPrint([this] { fnprint(bankall(), [&] { return branchList(database()); }); });
 }
 
 Item 國內銀行資料::bankNameBox(const QString& label, const Name& variable) {

@@ -39,7 +39,9 @@ void AccountListForm::chooseAccount() {
 void AccountListForm::print() {
   const AccountFilter account = vars().flag("全部銀行") ? AccountFilter() : vars().text("編號");
   const Totals totals{vars().flag("銀行別統計"), vars().flag("當日合計")};
-  fnprint(accountReport(list_, period(), account, totals), list_.rows(database(), period(), account));
+  fnprint(accountReport(list_, period(), account, totals), [&] {
+    return list_.rows(database(), period(), account);
+  });
 }
 
 }  // namespace qorin::notes

@@ -68,9 +68,11 @@ MediaBatch b1媒體代收票據::build(const RowSet& ticked, logerror& errors) {
 
 void b1媒體代收票據::print(const MediaBatch& written) {
   if (batch() == Batch::Ordinary) {
-    fnprint(trf8(osystem().company), submittedRecords(written));
+    fnprint(trf8(osystem().company), [&] { return submittedRecords(written); });
   } else {
-    fnprint(票貼申請書沐銀(osystem().company), discountedNotes(database(), written), kApplicationCopies);
+    fnprint(
+        票貼申請書沐銀(osystem().company), [&] { return discountedNotes(database(), written); },
+        kApplicationCopies);
   }
 }
 

@@ -10,7 +10,7 @@ b4應收票據一覽表::b4應收票據一覽表(Context& context)
   content({{group("期間:", {periodRow("自")})}, {options("", "opt", {"依收票日期", "依託收日期"})}});
   printButtons([this] {
     const Name date = vars().integer("opt") == 1 ? "收票日期" : "託收日期";
-    fnprint(chkdayi(date, period()), receivedBy(database(), date, period()));
+    fnprint(chkdayi(date, period()), [&] { return receivedBy(database(), date, period()); });
   });
 }
 

@@ -10,7 +10,7 @@ b6票據彙總表::b6票據彙總表(Context& context)
   content({periodRow("票據到期日區間:"), {options("", "opt", {"未兌現票據彙總表", "已兌現票據彙總表"})}});
   printButtons([this] {
     const auto cashing = Cashing(vars().integer("opt"));
-    fnprint(summaryReport(period(), cashing), noteSummary(database(), period(), cashing));
+    fnprint(summaryReport(period(), cashing), [&] { return noteSummary(database(), period(), cashing); });
   });
 }
 

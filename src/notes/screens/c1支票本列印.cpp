@@ -10,7 +10,7 @@ c1支票本列印::c1支票本列印(Context& context)
   content({{options("", "opt", {"已用訖", "未用訖"})}});
   printButtons([this] {
     const bool usedUp = vars().integer("opt") == 1;
-    fnprint(chkop(usedUp), checkBooks(database(), usedUp));
+    fnprint(chkop(usedUp), [&] { return checkBooks(database(), usedUp); });
   });
 }
 

@@ -13,7 +13,7 @@ c6交易對象未兌現票據::c6交易對象未兌現票據(Context& context)
       {{box("最後票據到期日:", "to")}, {check("未兌現應付票", "應付票"), check("未兌現應收票", "應收票")}});
   printButtons([this] {
     const NoteKinds kinds{vars().flag("應付票"), vars().flag("應收票")};
-    fnprint(rptulist(period().to, kinds), uncashedByPartner(database(), period().to, kinds));
+    fnprint(rptulist(period().to, kinds), [&] { return uncashedByPartner(database(), period().to, kinds); });
   });
 }
 

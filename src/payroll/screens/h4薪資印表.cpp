@@ -16,7 +16,7 @@ h4薪資印表::h4薪資印表(Context& context) : PeriodForm(context, {.caption
 
 Item h4薪資印表::printButton(const QString& caption, std::function<Printout()> make) {
   return button(caption, [this, make = std::move(make)] {
-    if (isComplete({"年度", "月份"})) print(make());
+    if (isComplete({"年度", "月份"})) print([&] { return make(); });
   });
 }
 

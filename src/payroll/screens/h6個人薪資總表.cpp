@@ -9,7 +9,7 @@ h6個人薪資總表::h6個人薪資總表(Context& context)
   vars().set({{"月份", 1}, {"迄月", today().month()}});
   const auto printSummary = [this] {
     if (isComplete({"年度", "月份", "迄月"}, "區間輸入不齊全!"))
-      print(personalSummary(database(), month(), vars().integer("迄月"), selection()));
+      print([&] { return personalSummary(database(), month(), vars().integer("迄月"), selection()); });
   };
   content(
       {{yearBox("區間:"), caption("年"), monthBox(""), caption("月~"), monthBox("", "迄月"), caption("月")},

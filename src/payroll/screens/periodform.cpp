@@ -34,6 +34,11 @@ std::vector<Item> PeriodForm::codeRangeRow(const QString& label) {
   return {box(label, "起號"), caption("~"), box("", "迄號")};
 }
 
+void PeriodForm::print(const std::function<Printout()>& gather) {
+  const Printout printout = asLongJob(gather);
+  fnprint(printout.report, printout.rows);
+}
+
 bool PeriodForm::isComplete(const Names& variables, const QString& warning) const {
   return std::ranges::none_of(variables, [this](const Name& name) { return vars().isBlank(name); }) ||
          refuse(warning);

@@ -32,7 +32,8 @@ class PeriodForm : public Form {
 
   /// False, after the warning, while one of these variables is blank.
   bool isComplete(const Names& variables, const QString& warning = "資料輸入不齊全!") const;
-  void print(const Printout& printout) { fnprint(printout.report, printout.rows); }
+  /// Gathers the printout as a long job, and offers it in the output dialog.
+  void print(const std::function<Printout()>& gather);
 };
 
 }  // namespace qorin::payroll

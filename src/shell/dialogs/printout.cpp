@@ -89,7 +89,8 @@ void printout::opened() {
 }
 
 const report::Document& printout::document() {
-  if (!document_) document_.emplace(report_, rows_, today());
+  // Measuring and paginating many rows takes a while.
+  if (!document_) asLongJob([this] { document_.emplace(report_, rows_, today()); });
   return *document_;
 }
 
@@ -111,11 +112,15 @@ void printout::print() {
   if (vars().integer("copies") == 1) accept();
 }
 
-bool printout::printOn(QPagedPaintDevice& device) {
+printout::Range printout::range() {
   const bool all = vars().flag("allpage");
-  const int first = all ? 1 : vars().integer("startpage");
-  const int last = std::min(all ? document().pageCount() : vars().integer("endpage"), document().pageCount());
-  const int copies = vars().integer("copies");
+  const int count = document().pageCount();
+  return {all ? 1 : vars().integer("startpage"), std::min(all ? count : vars().integer("endpage"), count),
+          vars().integer("copies")};
+}
+
+bool printout::printOn(QPagedPaintDevice& device) {
+  const auto [first, last, copies] = range();
   QProgressDialog progress("列印中…", "中止", 0, (last - first + 1) * copies, this);
   progress.setWindowTitle(windowTitle());
   progress.setWindowModality(Qt::ApplicationModal);
@@ -131,12 +136,24 @@ bool printout::printOn(QPagedPaintDevice& device) {
 bool printout::saveAsPdf() {
   const QString path = askForFile("PDF", "pdf");
   if (path.isEmpty()) return false;
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&pdf);
-  writer.setTitle(report_.title);
-  if (!printOn(writer)) return refuse("列印未完成");
-  writeFile(path, pdf.data());
+  const report::Document& pages = document();
+  const auto [first, last, copies] = range();
+  // A file has no paper to run out of: it is written whole as a long job, a page a step.
+  frmbar progress;
+  const bool written = progress.run([&] {
+    progress.setMax((last - first + 1) * copies);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setTitle(report_.title);
+    const bool whole = pages.print(writer, first, last, copies, [&] {
+      progress.grow("列印中…");
+      return true;
+    });
+    if (whole) writeFile(path, pdf.data());
+    return whole;
+  });
+  if (!written) return refuse("列印未完成");
   boxinfo("報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
   return true;
 }

@@ -19,6 +19,13 @@ class printout : public Form {
  private:
   const report::Document& document();
   void print();
+  struct Range {
+    int first;
+    int last;
+    int copies;
+  };
+  /// The pages asked for, and how often.
+  Range range();
   bool printOn(QPagedPaintDevice& device);
   bool saveAsPdf();
   void exportRows();

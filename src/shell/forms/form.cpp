@@ -275,6 +275,10 @@ Item Form::relativefield(const QString& label, const Name& table, std::function<
   return shown(label, value, related.width).decimals(related.decimals).id(table.text() + u'.' + field.text());
 }
 
+bool Form::fnprint(const report::Report& report, const std::function<RowSet()>& gather, int copies) {
+  return fnprint(report, asLongJob(gather), copies);
+}
+
 bool Form::fnprint(const report::Report& report, const RowSet& rows, int copies) {
   if (rows.isEmpty()) return refuse("無資料可印");
   printout dialog(context_, report, rows, copies);

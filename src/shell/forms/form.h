@@ -71,6 +71,9 @@ class Form : public QWidget {
   bool leave();
 
   /// Offers the report through the output dialog. True only when it was printed to the end.
+  /// Offers the rows that `gather` answers in the output dialog. They are gathered as a long job.
+  bool fnprint(const report::Report& report, const std::function<RowSet()>& gather, int copies = 1);
+  /// The same for rows on hand.
   bool fnprint(const report::Report& report, const RowSet& rows, int copies = 1);
 
   /// Closes the form, answering true; asks nothing.
