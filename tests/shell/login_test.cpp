@@ -301,7 +301,9 @@ TEST_F(Shutdown, GoesAheadOnlyWhenEachScreensUnsavedWorkWasAskedAbout) {
           each.held ? std::make_optional<ShutdownHold>("作業中") : std::nullopt;
       agreed = window.agreesToEnd([&] { return each.mayAsk; });
     });
-    if (each.answer != Button::NoButton) EXPECT_EQ(ui.answer(each.answer), "資料已修改, 是否存檔?");
+    if (each.answer != Button::NoButton) {
+      EXPECT_EQ(ui.answer(each.answer), "資料已修改, 是否存檔?");
+    }
     EXPECT_FALSE(ui.hasMessage());
     EXPECT_EQ(agreed, each.agreed);
     EXPECT_EQ(stored("cus", {"客戶編號", "簡稱"}), each.customers);

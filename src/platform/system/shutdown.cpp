@@ -51,8 +51,11 @@ ShutdownHold::ShutdownHold(const QString& reason)
 ShutdownHold::~ShutdownHold() {
   innermost_ = outer_;
   if (window_ && (!outer_ || outer_->window_ != window_)) ShutdownBlockReasonDestroy(HWND(window_));
-  if (outer_) return outer_->show();
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(&refusal);
+  if (outer_) {
+    outer_->show();
+  } else if (QCoreApplication::instance()) {
+    QCoreApplication::instance()->removeNativeEventFilter(&refusal);
+  }
 }
 
 // A second reason replaces the first. Wine has the calls but does nothing with them.
