@@ -343,6 +343,17 @@ TEST_F(Shutdown, NeitherWhileAChangeOfUserAsksNorThroughASystemThatMayNotAsk) {
   EXPECT_TRUE(window.close());
 }
 
+// The login waits for a person who may never come: the session ends past it.
+TEST_F(Shutdown, GoesAheadAtTheLogin) {
+  open("a5貨品資料");
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  std::optional<bool> agreed;
+  ui.run([&] { agreed = window.agreesToEnd([] { return false; }); });
+  EXPECT_EQ(agreed, true);
+  ui.key(Qt::Key_Escape);
+}
+
 TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {
   open("user");
   ui.click("中文名稱");

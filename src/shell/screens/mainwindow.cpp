@@ -115,7 +115,9 @@ MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList scre
     bool allowed = false;
     const auto mayAsk = [&] { return allowed = allowed || manager.allowsInteraction(); };
     if (agreesToEnd(mayAsk)) return manager.release();
-    mayAsk();  // Qt under Windows holds the keys and the mouse back until it may ask
+    // Qt under Windows holds the keys and the mouse back until it may ask. A job never gets here under
+    // Windows, and elsewhere the wait for a turn to ask would run the event loop in the middle of the job.
+    if (!ShutdownHold::isHeld()) mayAsk();
     manager.cancel();
   }, Qt::DirectConnection);
 }
