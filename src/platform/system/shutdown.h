@@ -7,7 +7,7 @@ namespace qorin {
 /// While it lives, the system's shutdown and log-off wait. Windows names the program among those that
 /// hold them off and shows the reason beside it; the user may still insist. Elsewhere the desktop's own
 /// session manager asks the program, which then answers no (`isHeld`). One may live inside another:
-/// the innermost reason is shown.
+/// the innermost reason is shown. Made and ended on the thread of the windows.
 class ShutdownHold {
  public:
   explicit ShutdownHold(const QString& reason);
