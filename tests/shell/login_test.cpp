@@ -1,8 +1,11 @@
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QScreen>
+#include <QSessionManager>
 
 #include "app/program.h"
 #include "app/screens.h"
+#include "platform/system/shutdown.h"
 #include "shell/rules/users.h"
 #include "shell/screens/logozvt.h"
 #include "support/driver.h"
@@ -264,6 +267,91 @@ TEST_F(Users, ChangeNotWhileAnyScreenKeepsTheUser) {
   EXPECT_EQ(ui.title(), "使用者登錄");
   EXPECT_THAT(stored("cusdept", {"分支機構"}), testing::Contains("台中倉"));
   EXPECT_EQ(stored("pro", {"貨品編號", "品名規格"}), QStringList{"P1|螺絲"});
+}
+
+using Shutdown = ScreenTest;
+
+// At a shutdown or log-off a screen's unsaved work is asked about as at a change of user, unless the system
+// may not ask or a job runs; what refuses leaves the screen as it was.
+TEST_F(Shutdown, GoesAheadOnlyWhenEachScreensUnsavedWorkWasAskedAbout) {
+  using Button = QMessageBox::StandardButton;
+  struct Case {
+    const char* what;
+    Button answer;  // NoButton: nothing is asked
+    bool mayAsk;
+    bool held;
+    bool agreed;
+    QStringList customers;
+  };
+  const Case cases[] = {
+      {"是", Button::Yes, true, false, true, {"C1|晨星文具"}},
+      {"否", Button::No, true, false, true, {}},
+      {"取消", Button::Cancel, true, false, false, {}},
+      {"may not ask", Button::NoButton, false, false, false, {}},
+      {"during a job", Button::NoButton, true, true, false, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    open("a2客戶資料");
+    ui.alt('A');
+    ui.type("c1\n晨星文具");
+    std::optional<bool> agreed;
+    ui.run([&] {
+      const std::optional<ShutdownHold> hold =
+          each.held ? std::make_optional<ShutdownHold>("作業中") : std::nullopt;
+      agreed = window.agreesToEnd([&] { return each.mayAsk; });
+    });
+    if (each.answer != Button::NoButton) {
+      EXPECT_EQ(ui.answer(each.answer), "資料已修改, 是否存檔?");
+    }
+    EXPECT_FALSE(ui.hasMessage());
+    EXPECT_EQ(agreed, each.agreed);
+    EXPECT_EQ(stored("cus", {"客戶編號", "簡稱"}), each.customers);
+    EXPECT_EQ(station.osystem.username, "SUPERVISOR");
+    if (each.agreed) {
+      EXPECT_EQ(ui.title(), "");
+      QCloseEvent quit;  // as Qt's quit sends it next
+      QApplication::sendEvent(&window, &quit);
+      EXPECT_TRUE(quit.isAccepted());
+    } else {
+      EXPECT_EQ(ui.text("客戶編號") + ui.text("客戶簡稱"), "C1晨星文具");
+      ui.closeAll();
+    }
+    Transaction transaction(db());
+    db().from("cus").remove();
+    db().from("cusdept").remove();
+    transaction.commit();
+  }
+}
+
+TEST_F(Shutdown, NeitherWhileAChangeOfUserAsksNorThroughASystemThatMayNotAsk) {
+  open("a5貨品資料");
+  ui.type("P1\t螺絲");
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_FALSE(window.agreesToEnd([] { return true; }));
+  EXPECT_EQ(ui.answer(QMessageBox::Cancel), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.title(), "貨品資料");
+  // Qt's session manager without a desktop lets nothing be asked.
+  auto* manager = qApp->findChild<QSessionManager*>();
+  ASSERT_NE(manager, nullptr);
+  ui.run([&] { Q_EMIT qApp->commitDataRequest(*manager); });
+  EXPECT_FALSE(ui.hasMessage());
+  EXPECT_EQ(ui.text("貨品編號") + ui.text("品名規格"), "P1螺絲");
+  ui.closeAll();
+  // With no screen open there is nothing to ask, and the program ends with the session.
+  ui.run([&] { Q_EMIT qApp->commitDataRequest(*manager); });
+  EXPECT_TRUE(window.close());
+}
+
+// The login waits for a person who may never come: the session ends past it.
+TEST_F(Shutdown, GoesAheadAtTheLogin) {
+  open("a5貨品資料");
+  ui.key(Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(ui.title(), "使用者登錄");
+  std::optional<bool> agreed;
+  ui.run([&] { agreed = window.agreesToEnd([] { return false; }); });
+  EXPECT_EQ(agreed, true);
+  ui.key(Qt::Key_Escape);
 }
 
 TEST_F(Users, FindTheEditCommandsActingOnTheirBox) {

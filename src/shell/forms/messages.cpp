@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/store/owner.h"
+#include "platform/system/shutdown.h"
 
 #include "platform/values/refusal.h"
 #include "shell/forms/form.h"
@@ -316,9 +317,13 @@ void frmbar::runJob(const std::function<void()>& work) {
     state_->began = std::chrono::steady_clock::now();
   }
   QEventLoop loop;
+  std::promise<std::thread::id> named;
   std::promise<void> start;
   std::exception_ptr failure;
-  std::thread worker([&, started = start.get_future()] {
+  // A thread of Qt's own: the fonts that a report measures are Qt's per thread, and are let go of well
+  // only by a thread that Qt ends itself.
+  const std::unique_ptr<QThread> worker(QThread::create([&, started = start.get_future()] {
+    named.set_value(std::this_thread::get_id());
     started.wait();
     try {
       work();
@@ -327,17 +332,19 @@ void frmbar::runJob(const std::function<void()>& work) {
     }
     QMetaObject::invokeMethod(
         &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-  });
+  }));
+  worker->start();
   {
-    const StoreOwner owner(worker.get_id());
+    const StoreOwner owner(named.get_future().get());
     const ClosingHeld closing;
+    const ShutdownHold ending("正在執行作業, 請等候作業完成.");
     start.set_value();
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [this] { refresh(); });
     look.start(kLookMs);
     // Keys and clicks stay in the queue until the job has ended.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
+    worker->wait();
   }
   window_.reset();
   label1_ = nullptr;

@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 
 #include "platform/store/owner.h"
+#include "platform/system/shutdown.h"
 #include "shell/forms/editcommands.h"
 #include "shell/screens/login.h"
 #include "shell/screens/logozvt.h"
@@ -108,6 +110,21 @@ MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList scre
             if (window && std::exchange(last, window) != window)
               static_cast<ScreenWindow*>(window)->form().reactivated();
           });
+  // The answer is due before the signal returns. Windows ends the program right after, Linux's session
+  // manager soon after; either way through Qt's quit, which closes the main window.
+  connect(
+      qApp, &QGuiApplication::commitDataRequest, this,
+      [this](QSessionManager& manager) {
+        bool allowed = false;
+        const auto mayAsk = [&] { return allowed = allowed || manager.allowsInteraction(); };
+        if (agreesToEnd(mayAsk)) return manager.release();
+        // Qt under Windows holds the keys and the mouse back until it may ask. A job never gets here under
+        // Windows, and elsewhere the wait for a turn to ask would run the event loop in the middle of the
+        // job.
+        if (!ShutdownHold::isHeld()) mayAsk();
+        manager.cancel();
+      },
+      Qt::DirectConnection);
 }
 
 // Before the context that they hold.
@@ -179,7 +196,25 @@ void MainWindow::logout() {
   if (!admitted && onLeft) onLeft();
 }
 
+bool MainWindow::agreesToEnd(const std::function<bool()>& mayAsk) {
+  ending_ = false;
+  if (ShutdownHold::isHeld()) return false;
+  const bool screensOpen = !area_->subWindowList().isEmpty();
+  // At the login nothing is left to ask. Elsewhere a dialog runs within the code of its screen, which
+  // cannot go before that code has ended, as at a change of user; the system cannot wait for it.
+  if (loggingIn_ ? screensOpen : QApplication::activeModalWidget() || Form::isAnyAtWork()) return false;
+  if (screensOpen) {
+    if (!mayAsk()) return false;
+    const QScopedValueRollback busy(loggingIn_, true);
+    if (!leaveScreens()) return false;
+  }
+  ending_ = true;
+  return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Qt's quit at the end of the session closes every window; a person's close is spontaneous.
+  if (ending_ && !event->spontaneous()) return event->accept();
   event->ignore();
   // The close box, and Alt+F4 on the desktops that keep it for themselves, mean the change of user.
   QMetaObject::invokeMethod(
@@ -187,6 +222,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) {
+  ending_ = false;  // the session went on after all
   if (auto* existing = area_->findChild<QMdiSubWindow*>(name)) {
     if (existing->isMinimized()) existing->showNormal();
     return area_->setActiveSubWindow(existing);

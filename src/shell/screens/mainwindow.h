@@ -24,6 +24,10 @@ class MainWindow : public QMainWindow, public Desktop {
   /// Closes the screens, each after it agreed, and asks for a user. When nobody logs in, `onLeft` runs.
   void logout();
   Action onLeft;
+  /// At the system's shutdown or log-off: whether the program may end. Not while a job runs, nor while a
+  /// dialog waits in the middle of some work. Each screen is asked first as at a change of user, once
+  /// `mayAsk` allows it; when all agree, they are closed and the main window closes with the program.
+  bool agreesToEnd(const std::function<bool()>& mayAsk);
 
   void open(const QString& name, const std::function<std::unique_ptr<Form>()>& make) override;
   bool leaveScreens() override;
@@ -44,6 +48,7 @@ class MainWindow : public QMainWindow, public Desktop {
   QLabel* who_;
   std::vector<std::pair<QAction*, Test>> guards_;
   bool loggingIn_ = false;
+  bool ending_ = false;
 };
 
 }  // namespace qorin
