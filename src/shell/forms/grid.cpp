@@ -246,6 +246,10 @@ void Grid::showCell() {
   if (previous && previous != wanted) previous->widget()->hide();
 }
 
+void Grid::resumeCell() {
+  if (editing_ && form_.current_ == editing_) editing_->resumed();
+}
+
 void Grid::placeEditor() {
   if (editing_) editing_->widget()->setGeometry(visualRect(model_->index(position(), column_)));
 }
@@ -292,8 +296,11 @@ void Grid::rowChanged() {
 void Grid::moveBy(int distance) {
   if (distance == 1 && position() == rows().size() - 1 && onPastEnd) {
     const int count = rows().size();
+    const int notices = noticesShown();
     form_.act(onPastEnd);
     if (rows().size() > count) return moveToCell(count, firstWorkable());
+    // Told that no line can follow, the user is back in the cell that they left.
+    if (noticesShown() != notices) return moveToCell(position(), column_), resumeCell();
   }
   moveToCell(std::clamp(position() + distance, 0, std::max(rows().size() - 1, 0)), column_);
 }

@@ -128,6 +128,8 @@ class Grid : public QTableView {
   bool isWorkable(int column) const;
   bool isTypedIn(int column) const { return editors_[column] && isWorkable(column); }
   int firstWorkable() const;
+  /// After a notice: the cell's box keeps its value as it stands, without a selection to type over.
+  void resumeCell();
   void showCell();
   void placeEditor();
   void operate(int column);
