@@ -82,7 +82,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   const int width = std::accumulate(hinted_.begin(), hinted_.end(), frame);
-  return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
+  return {across_ ? width : std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height()) +
               visibleRows_ * kRowHeight + frame};
 }
