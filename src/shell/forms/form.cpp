@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -45,9 +46,18 @@ class Scroller : public QScrollArea {
   QSize minimumSizeHint() const override { return least().boundedTo(room()); }
 
  protected:
-  // It opens at its top left, whatever the focus asked of it while the window was still taking its size.
+  // It opens at its top left, whatever the focus asked of it while the window was still taking its size;
+  // a view that grows starts again from there too, and follows the focus.
   void showEvent(QShowEvent* event) override {
     QScrollArea::showEvent(event);
+    fromTopLeft();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height())
+      fromTopLeft();
+  }
+  void fromTopLeft() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     if (QWidget* focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused))
