@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 
 #include "billing/trade.h"
@@ -585,6 +587,12 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     ui.click("取消");
     ui.page("瀏覽");
     look(screen + "-瀏覽-最長");
+    // The browse takes the whole width of the workspace, and each column is whole once it is on view.
+    const auto* area = window.findChild<QMdiArea*>();
+    EXPECT_EQ(area->currentSubWindow()->width(), area->viewport()->width()) << screen.toStdString();
+    EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({"帳單編號", "上期結欠", "本期金額", "本期合計"}));
+    for (int column = 0; column < 20; ++column) ui.key(Qt::Key_Right);
+    EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({side->settledSum.text(), QString("本期結欠")}));
     ui.page("資料維護");
     ui.alt('A');
     ui.choose("承辦公司", "01");

@@ -120,7 +120,7 @@ TEST_F(IssuedNotes, ANumberTakenMeanwhileGivesWayToTheNext) {
   addIssued();
   change("chkobook", {}, {{"最後使用號碼", "KX0000101"}});
   ui.alt('S');
-  EXPECT_THAT(ui.ok(), Has("改為 KX0000102"));
+  EXPECT_EQ(ui.ok(), "票據號碼 KX0000101 已被使用, 本張改為 KX0000102");
   EXPECT_THAT(stored("chko", {"序號", "票據號碼"}), ElementsAre("000001|KX0000101", "000002|KX0000102"));
   EXPECT_THAT(books(), ElementsAre("01|KX0000102|"));
 }
@@ -199,22 +199,25 @@ TEST_F(IssuedNotes, TypingPastTheLastVoucherLineSaysThatTheLinesAreFullAndStaysO
   ui.screenshot("付票管理-付款明細已滿");
   EXPECT_EQ(ui.ok(), full);
   // Typed on as though it were a 17th line: the keys reach the 16th line, and no Enter saves the check.
+  // Nor do they replace its amount unseen: nothing in the cell is selected after the notice.
   ui.type("1151104\n");
   EXPECT_EQ(ui.ok(), full);
   ui.type("\n");
   EXPECT_EQ(ui.ok(), full);
-  EXPECT_EQ(ui.rows({"憑證金額"}).back(), "1,151,104.00");
+  EXPECT_EQ(ui.rows({"憑證金額"}).back(), "10.00");
+  EXPECT_EQ(ui.text("付款合計"), "160.00");
   EXPECT_FALSE(db().from("chkodtl").exists());
 
   ui.clickCell(15, "憑證金額");
   ui.key(Qt::Key_Down);
   EXPECT_EQ(ui.ok(), full);
-  ui.type("25\t");
+  ui.key(Qt::Key_Backspace);
+  ui.type("5\t");
   EXPECT_EQ(ui.ok(), full);
   EXPECT_EQ(ui.focused(), "憑證金額");
   EXPECT_EQ(ui.currentRow(), 15);
   EXPECT_EQ(ui.rows().size(), 16);
-  EXPECT_EQ(ui.text("付款合計"), "175.00");
+  EXPECT_EQ(ui.text("付款合計"), "160.05");
   EXPECT_FALSE(db().from("chkodtl").exists());
   ui.screenshot("付票管理-付款明細已滿-續打");
 }

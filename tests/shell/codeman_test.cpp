@@ -25,11 +25,15 @@ TEST_F(CodeTables, AGridWithDuplicatesCannotBeLeftAndBlankCodesGo) {
   ui.screenshot("代碼管理");
   ui.click("代碼說明");
   EXPECT_EQ(ui.errors(), QStringList{"部門代號=01 重覆"});
+  // Back in the cell after the notice, what is typed adds to the value: nothing there is selected.
+  ui.type("一");
+  ui.click("代碼說明");
+  ui.errors();
   ui.key(Qt::Key_Escape);
   ui.errors();
   ui.clickCell(1, "部門代號");
   ui.type("00");
-  EXPECT_THAT(print(), AllOf(Has("部門代碼表"), Has("00 研發部")));
+  EXPECT_THAT(print(), AllOf(Has("部門代碼表"), Has("00 研發部一")));
   EXPECT_EQ(departments(), (QStringList{"00", "01", "02", "03", "04"}));
 
   ui.clickCell(4, "部門名稱");
@@ -40,7 +44,7 @@ TEST_F(CodeTables, AGridWithDuplicatesCannotBeLeftAndBlankCodesGo) {
   ui.key(Qt::Key_F4);
   ui.yes();
   EXPECT_THAT(stored("c_dept", {"部門代號", "部門名稱"}),
-              ElementsAre("00|研發部", "01|管理部", "02|財務部", "04|製造部"));
+              ElementsAre("00|研發部一", "01|管理部", "02|財務部", "04|製造部"));
   ui.alt('C');
   EXPECT_EQ(ui.title(), "");
 }

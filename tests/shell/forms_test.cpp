@@ -112,10 +112,18 @@ TEST_F(Forms, AScreenLargerThanTheWorkspaceScrollsToEveryBox) {
   openVoucher();
   const QWidget* screen = ui.front()->parentWidget();
   EXPECT_TRUE(QRect({}, screen->parentWidget()->size()).contains(screen->geometry()));
+  // It opens at its top left, and a box comes into view with its caption.
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->value() + frame->verticalScrollBar()->value(), 0);
+  const auto whole = [](const QWidget* widget) {
+    return widget->visibleRegion().boundingRect().size() == widget->size();
+  };
   QStringList unreached;
   for (int stop = 0; stop < 8; ++stop) {
     const QWidget* box = QApplication::focusWidget();
-    if (box->visibleRegion().boundingRect().size() != box->size()) unreached << ui.focused();
+    const auto* caption = box->property("caption").value<QWidget*>();
+    if (!whole(box) || (caption && !whole(caption))) unreached << ui.focused();
     ui.type("\t");
   }
   EXPECT_EQ(unreached, QStringList());

@@ -29,16 +29,27 @@ class Start : public OfficeTest {
 };
 
 TEST_F(Start, AUserWithoutAPasswordGetsInByName) {
+  const auto enabledPads = [this] {
+    QString letters;
+    for (const QString& prompt : ui.menuPrompts()) letters += ui.isMenuEnabled(prompt) ? prompt[0] : u'-';
+    return letters;
+  };
   start();
   ui.screenshot("使用者登錄");
   EXPECT_EQ(window.windowTitle(), "岱沐商業銀行 - 晴簷帳務系統 (3.05 版)");
+  const QString nobodys = enabledPads();
+  EXPECT_EQ(nobodys.count(u'-'), 5);
   ui.type("supervisor\n");
   EXPECT_EQ(ui.title(), "");
   EXPECT_EQ(station.osystem.username, "SUPERVISOR");
   EXPECT_TRUE(ui.isMenuEnabled("S.系統管理", "2.使用者設定"));
+  EXPECT_EQ(enabledPads().count(u'-'), 0);
   EXPECT_FALSE(window.close());
   ui.key(Qt::Key_F4, Qt::AltModifier);
   EXPECT_EQ(station.osystem.username, "");
+  // While the login stands after a change of user, the pads are drawn as at the first start.
+  EXPECT_EQ(enabledPads(), nobodys);
+  EXPECT_FALSE(ui.isMenuEnabled("S.系統管理", "2.使用者設定"));
   ui.type("supervisor");
   ui.click("退出系統");
   EXPECT_TRUE(left);

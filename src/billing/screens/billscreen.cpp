@@ -31,7 +31,8 @@ BillScreen::BillScreen(Context& context, const Side& side)
   browsedLines_->setVisibleRows(4);
   editPage("資料維護", billPage());
   editPage(side.settling + "明細", linesPage());
-  browsePage("瀏覽", browseColumns(), {{browsedLines_}});
+  // Many amounts side by side: the browse takes all the room that it is given.
+  browsePage("瀏覽", browseColumns(), {{browsedLines_}})->spreadAcross();
   bar().cmdNew = {"帳單產生(&A)", [this] { generate(); }, true};
   onPrint([this] { BillSummaryDialog(this->context(), side_).exec(); });
 }

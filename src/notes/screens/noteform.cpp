@@ -107,7 +107,8 @@ void IssuedNoteForm::duringsave() {
 
 void IssuedNoteForm::aftersave() {
   const QString number = row().text("票據號碼");
-  if (number != offered_) boxinfo("票據號碼 " + offered_ + " 已被其他工作站使用, 本張改為 " + number);
+  // Taken meanwhile, here or at another workstation: which, the program cannot tell.
+  if (number != offered_) boxinfo("票據號碼 " + offered_ + " 已被使用, 本張改為 " + number);
 }
 
 }  // namespace qorin::notes

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,7 +35,7 @@ class Scroller : public QScrollArea {
     form.installEventFilter(this);
     // The form moves the focus itself, past QScrollArea's own following of Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 8, 8);
+      if (now && widget()->isAncestorOf(now)) follow(now);
     });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
@@ -44,6 +46,24 @@ class Scroller : public QScrollArea {
   QSize minimumSizeHint() const override { return least().boundedTo(room()); }
 
  protected:
+  // It opens at its top left, whatever the focus asked of it while the window was still taking its size;
+  // a view that grows starts again from there too, and follows the focus.
+  void showEvent(QShowEvent* event) override {
+    QScrollArea::showEvent(event);
+    fromTopLeft();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height())
+      fromTopLeft();
+  }
+  void fromTopLeft() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    if (QWidget* focused = QApplication::focusWidget(); focused && widget()->isAncestorOf(focused))
+      follow(focused);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == widget() && event->type() == QEvent::WindowTitleChange)
       setWindowTitle(widget()->windowTitle());
@@ -52,6 +72,29 @@ class Scroller : public QScrollArea {
   }
 
  private:
+  // Brings the box into view with its caption, and the two from their left and top edges where the
+  // view cannot hold them whole.
+  void follow(QWidget* focused) {
+    constexpr int kMargin = 8;
+    QWidget* box = focused;
+    for (QWidget* each = focused; each && each != widget(); each = each->parentWidget()) {
+      if (each->property(kCaptionProperty).isValid()) box = each;
+    }
+    QRect wanted(box->mapTo(widget(), QPoint()), box->size());
+    if (auto* caption = box->property(kCaptionProperty).value<QWidget*>())
+      wanted |= QRect(caption->mapTo(widget(), QPoint()), caption->size());
+    wanted.adjust(-kMargin, -kMargin, kMargin, kMargin);
+    const QSize room = viewport()->size();
+    wanted.setWidth(std::min(wanted.width(), room.width()));
+    wanted.setHeight(std::min(wanted.height(), room.height()));
+    const auto into = [](QScrollBar* bar, int from, int length, int shown) {
+      if (from < bar->value()) bar->setValue(from);
+      else if (from + length > bar->value() + shown) bar->setValue(from + length - shown);
+    };
+    into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
+    into(verticalScrollBar(), wanted.top(), wanted.height(), room.height());
+  }
+
   /// A screen may set a minimum of its own.
   QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
   /// What the window that holds the frame can give it: a dialog the screen, a screen the workspace.

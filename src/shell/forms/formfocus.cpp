@@ -111,7 +111,7 @@ bool Form::leave() {
     bool agreed = false;
     actgrid_->editingRow_ = -1;  // So that the cell is entered again if the grid refuses.
     attempt([&] { agreed = actgrid_->mayLeave(); });
-    if (!agreed) return refresh(), false;
+    if (!agreed) return refresh(), actgrid_->resumeCell(), false;
   }
   if (Grid* grid = std::exchange(actgrid_, nullptr)) act([grid] { grid->leavefocus(); });
   return open_;

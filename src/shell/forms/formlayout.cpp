@@ -82,12 +82,16 @@ void FormLayout::addColumns(QGridLayout& columns, const std::vector<Item>& row) 
   for (auto first = row.begin(); first != row.end(); column += 2) {
     const auto end =
         std::find_if(first + 1, row.end(), [this](const Item& item) { return hasLabelColumn(item); });
+    QLabel* label = nullptr;
     if (hasLabelColumn(*first)) {
-      QLabel* label = labelFor(*first);
+      label = labelFor(*first);
       if (column > 0) label->setContentsMargins(label->contentsMargins() + QMargins(kColumnGap, 0, 0, 0));
       columns.addWidget(label, at, column);
     }
-    columns.addLayout(inputs({first, end}), at, column + 1, 1, end == row.end() ? kEdgeColumn - column : 1);
+    QBoxLayout* boxes = inputs({first, end});
+    if (label && boxes->count() > 0 && boxes->itemAt(0)->widget())
+      boxes->itemAt(0)->widget()->setProperty(kCaptionProperty, QVariant::fromValue<QWidget*>(label));
+    columns.addLayout(boxes, at, column + 1, 1, end == row.end() ? kEdgeColumn - column : 1);
     first = end;
   }
 }
@@ -101,8 +105,11 @@ QBoxLayout* FormLayout::sideBySide(std::span<const Item> items, bool withLabels)
   layout->setSpacing(kItemGap);
   const bool anyGrows = std::ranges::any_of(items, grows);
   for (const Item& item : items) {
-    if (withLabels && hasLabelColumn(item)) layout->addWidget(labelFor(item));
-    layout->addWidget(make(item), anyGrows ? grows(item) : isBlock(item));
+    QLabel* label = withLabels && hasLabelColumn(item) ? labelFor(item) : nullptr;
+    if (label) layout->addWidget(label);
+    QWidget* widget = make(item);
+    if (label) widget->setProperty(kCaptionProperty, QVariant::fromValue<QWidget*>(label));
+    layout->addWidget(widget, anyGrows ? grows(item) : isBlock(item));
     if (item->picker) layout->addWidget(lookupButton(*form_.inputs_.back()));
   }
   if (!anyGrows && std::ranges::none_of(items, isBlock)) layout->addStretch();

@@ -6,6 +6,9 @@ class QGridLayout;
 
 namespace qorin {
 
+/// The property of a box that holds its caption, a QWidget*: what comes into view with it.
+inline constexpr const char* kCaptionProperty = "caption";
+
 /// Turns rows of items into widgets, and tells the form of its inputs and their tab order.
 class FormLayout {
  public:

@@ -83,7 +83,7 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
 QSize Grid::sizeHint() const {
   const int frame = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
   const int width = std::accumulate(hinted_.begin(), hinted_.end(), frame);
-  return {std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
+  return {across_ ? width : std::min(width, isSpread_ ? kWidestSpread : kWidestHint),
           (horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height()) +
               visibleRows_ * kRowHeight + frame};
 }
@@ -256,6 +256,10 @@ void Grid::showCell() {
   if (previous && previous != wanted) previous->widget()->hide();
 }
 
+void Grid::resumeCell() {
+  if (editing_ && form_.current_ == editing_) editing_->resumed();
+}
+
 void Grid::placeEditor() {
   if (editing_) editing_->widget()->setGeometry(visualRect(model_->index(position(), column_)));
 }
@@ -302,8 +306,11 @@ void Grid::rowChanged() {
 void Grid::moveBy(int distance) {
   if (distance == 1 && position() == rows().size() - 1 && onPastEnd) {
     const int count = rows().size();
+    const int notices = noticesShown();
     form_.act(onPastEnd);
     if (rows().size() > count) return moveToCell(count, firstWorkable());
+    // Told that no line can follow, the user is back in the cell that they left.
+    if (noticesShown() != notices) return moveToCell(position(), column_), resumeCell();
   }
   moveToCell(std::clamp(position() + distance, 0, std::max(rows().size() - 1, 0)), column_);
 }

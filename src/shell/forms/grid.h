@@ -59,6 +59,9 @@ class Grid : public QTableView {
   void setVisibleRows(int count) { visibleRows_ = count; }
   /// Asks room for its columns up to the width of a small screen, not only of a usual window.
   void spread() { isSpread_ = true; }
+  /// Asks room for all its columns, however wide: the window that holds it takes what the workspace
+  /// gives, and the grid scrolls beyond it.
+  void spreadAcross() { isSpread_ = across_ = true; }
   /// Sizes the columns to the rows on hand and asks room for them rather than for the largest values
   /// that the fields hold: for a short list whose rows are all known before it is shown.
   void fitToRows();
@@ -128,6 +131,8 @@ class Grid : public QTableView {
   bool isWorkable(int column) const;
   bool isTypedIn(int column) const { return editors_[column] && isWorkable(column); }
   int firstWorkable() const;
+  /// After a notice: the cell's box keeps its value as it stands, without a selection to type over.
+  void resumeCell();
   void showCell();
   void placeEditor();
   void operate(int column);
@@ -169,6 +174,7 @@ class Grid : public QTableView {
   int column_ = 0;
   int visibleRows_ = 8;
   bool isSpread_ = false;
+  bool across_ = false;
   Input* editing_ = nullptr;
   int editingRow_ = -1;
 };

@@ -140,6 +140,7 @@ class BoxInput : public Input {
 
   bool hasTyping() const override { return edit_->text() != shownText_; }
   void entered() override { edit_->selectAll(); }
+  void resumed() override { edit_->end(false); }
 
  protected:
   void show(const Value& value) override {
@@ -297,6 +298,9 @@ class ComboInput : public Input {
   void entered() override {
     loaded_ = false;
     if (typing_) combo_->lineEdit()->selectAll();
+  }
+  void resumed() override {
+    if (typing_) combo_->lineEdit()->end(false);
   }
 
  protected:

@@ -46,6 +46,9 @@ class Input {
   virtual bool hasTyping() const { return false; }
   /// The user has come into the box.
   virtual void entered() {}
+  /// Back in the box after a notice: its value stays as it was, with the cursor at its end, so that
+  /// what the user types next adds to it rather than replaces it unseen.
+  virtual void resumed() {}
 
  protected:
   void setWidget(QWidget* widget);

@@ -23,6 +23,11 @@ struct System {
   /// The right sys01 to sys30. Number 0 guards nothing.
   Access sys(int number) const { return number == 0 ? Access::Full : rights.at(number); }
   bool isSupervisor() const;
+  /// Nobody is logged in: no name and no rights.
+  void forget() {
+    username.clear();
+    rights.fill(Access::None);
+  }
   /// Loads the rights of the user named by `username`; an unknown one has none.
   void reset(Database& database);
   /// Takes the edition and the year setting, then stores the two settings that every start resets.

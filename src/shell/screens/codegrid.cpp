@@ -21,9 +21,15 @@ CodeGrid::CodeGrid(Form& form, const Name& table)
   mayLeave = [this] { return tidy(); };
 }
 
+// The user stays on the row they were on, wherever it is now among the stored rows.
 void CodeGrid::reload() {
+  const qint64 id = current() ? current()->id() : 0;
   rows() = form_.database().from(table_).all();
-  setPosition(position());
+  int at = position();
+  for (int row = 0; id != 0 && row < rows().size(); ++row) {
+    if (rows()[row].id() == id) at = row;
+  }
+  setPosition(at);
 }
 
 // The row is stored with its first value, so that no other workstation tidies it away before.

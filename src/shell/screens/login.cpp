@@ -43,8 +43,7 @@ class logout : public bsform {
 
 bool login(Context& context) {
   System& osystem = context.station.osystem;
-  osystem.username.clear();
-  osystem.rights.fill(Access::None);
+  osystem.forget();
   logout dialog(context);
   // Below the program's title on the background, which it would otherwise cover on a small screen.
   if (!dialog.exec({.area = context.desktop.freeArea()})) return false;

@@ -186,7 +186,9 @@ void MainWindow::logout() {
   }
   const QScopedValueRollback busy(loggingIn_, true);
   if (!leaveScreens()) return;
-  who_->clear();
+  // While the login stands the menus are those of nobody, as at the first start.
+  context_.station.osystem.forget();
+  applyRights();
   // The login takes its place from the workspace, which must first have taken its own: at the start the
   // window may still be on its way to its full size.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
