@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -54,7 +54,8 @@ class Scroller : public QScrollArea {
   }
   void resizeEvent(QResizeEvent* event) override {
     QScrollArea::resizeEvent(event);
-    if (event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height())
+    if (event->size().width() > event->oldSize().width() ||
+        event->size().height() > event->oldSize().height())
       fromTopLeft();
   }
   void fromTopLeft() {
@@ -88,8 +89,10 @@ class Scroller : public QScrollArea {
     wanted.setWidth(std::min(wanted.width(), room.width()));
     wanted.setHeight(std::min(wanted.height(), room.height()));
     const auto into = [](QScrollBar* bar, int from, int length, int shown) {
-      if (from < bar->value()) bar->setValue(from);
-      else if (from + length > bar->value() + shown) bar->setValue(from + length - shown);
+      if (from < bar->value())
+        bar->setValue(from);
+      else if (from + length > bar->value() + shown)
+        bar->setValue(from + length - shown);
     };
     into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
     into(verticalScrollBar(), wanted.top(), wanted.height(), room.height());
