@@ -1,5 +1,6 @@
 #include "platform/store/owner.h"
 
+#include <QtGlobal>
 #include <atomic>
 
 namespace qorin {
@@ -7,6 +8,13 @@ namespace {
 
 // No thread stands for nobody.
 std::atomic<std::thread::id> owner{};
+
+#ifdef Q_OS_WIN
+// Qt's compiled matching of regular expressions keeps its stack in a thread-local variable, which a MinGW
+// build mishandles on any thread but the first, such as a long job's: it crashes there, or hangs the
+// program's exit. Matching is interpreted instead, settled before the first expression is made.
+[[maybe_unused]] const bool kInterpretedExpressions = qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
 
 }  // namespace
 
