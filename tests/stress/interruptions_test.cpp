@@ -327,14 +327,18 @@ TEST_P(Interrupted, ByAKill) {
   const int wanted = sized(2, 60);
   int kills = 0;
   int undone = 0;
-  for (int tries = 0; kills < wanted && tries < 5 * wanted && !HasFailure(); ++tries) {
+  int tries = 0;
+  for (; kills < wanted && tries < 5 * wanted && !HasFailure(); ++tries) {
     const auto [inside, leftUndone] = killAt(random.below(moments_), random);
     kills += inside;
     undone += inside && leftUndone;
   }
   EXPECT_EQ(kills, wanted);
-  figure(
-      QString("%1: %2 kills inside the work, %3 left it undone").arg(GetParam().name).arg(kills).arg(undone));
+  figure(QString("%1: %2 kills inside the work, %3 left it undone, %4 drawn again")
+             .arg(GetParam().name)
+             .arg(kills)
+             .arg(undone)
+             .arg(tries - kills));
 }
 
 #ifndef _WIN32
