@@ -54,12 +54,6 @@ class Draft {
   /// Another stored row has the same values in these fields.
   bool isTaken(const Names& fields) const;
 
-  /// Writes the row and its lines in the caller's transaction and answers the row as stored. Refused
-  /// for a blank or taken key and for what someone else changed meanwhile. The draft stays as it is.
-  Row write() const;
-  /// Deletes the stored row and its lines in the caller's transaction.
-  void remove() const;
-
   /// A screen's save: one transaction in which a new row takes its number, `during` runs and the row is
   /// written. Answers the row as stored; when refused, the row is as it was.
   Row save(const Saving& saving);
@@ -68,6 +62,11 @@ class Draft {
   Row erase(const std::function<void(const Row& deleted)>& during = {});
 
  private:
+  /// Writes the row and its lines in the caller's transaction and answers the row as stored. Refused
+  /// for a blank or taken key and for what someone else changed meanwhile. The draft stays as it is.
+  Row write() const;
+  /// Deletes the stored row and its lines in the caller's transaction.
+  void remove() const;
   Query linesOf(const Row& master) const;
   void number(const Saving& saving);
   void writeLines(const Row& master) const;
