@@ -198,8 +198,7 @@ Child::Child(const Part& part, const QStringList& arguments) : process_(std::mak
   for (int tries = 1;
        !CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
        ++tries) {
-    if (tries == kTriesToStart)
-      throw std::runtime_error(failedStart(part, arguments, systemError(GetLastError())));
+    if (tries == kTriesToStart) throw CannotStart(failedStart(part, arguments, systemError(GetLastError())));
     Sleep(100 * tries);
   }
   CloseHandle(started.hThread);
@@ -253,8 +252,7 @@ Child::Child(const Part& part, const QStringList& arguments) : process_(std::mak
     process_->start(
         QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
     if (process_->waitForStarted(kMsToStart)) break;
-    if (tries == kTriesToStart)
-      throw std::runtime_error(failedStart(part, arguments, process_->errorString()));
+    if (tries == kTriesToStart) throw CannotStart(failedStart(part, arguments, process_->errorString()));
     QThread::msleep(100 * tries);
   }
 }

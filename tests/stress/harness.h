@@ -55,6 +55,11 @@ int momentsOf(const std::function<void()>& work);
 /// the parent's killAt() ends it, counting from when the child says that the work begins.
 void dieAt(int moment, const std::function<void()>& work);
 
+/// A process that the system did not start, after a few tries.
+struct CannotStart : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// A part played in a process of its own. The parent must not have the same databases open when it starts.
 class Child {
  public:

@@ -224,12 +224,17 @@ class Interrupted : public testing::TestWithParam<Job> {
   std::pair<bool, bool> killAt(int moment, Random& random) {
     SCOPED_TRACE(testing::Message() << "killed at moment " << moment << " of " << moments_);
     reset();
-    const Child::End end = Child(kVictim, {home_.path(), job_.name, QString::number(moment)}).killAt(moment);
-    EXPECT_NE(end, Child::End::Failed);
-    if (random.oneIn(3)) {
-      const int again = random.below(job_.kind == Kind::Start ? moments_ - moment : 12);
-      const Child::End recovery = Child(kRestart, {home_.path(), QString::number(again)}).killAt(again);
-      EXPECT_NE(recovery, Child::End::Failed) << "in the start after it";
+    Child::End end = Child::End::Failed;
+    try {
+      end = Child(kVictim, {home_.path(), job_.name, QString::number(moment)}).killAt(moment);
+      EXPECT_NE(end, Child::End::Failed);
+      if (random.oneIn(3)) {
+        const int again = random.below(job_.kind == Kind::Start ? moments_ - moment : 12);
+        const Child::End recovery = Child(kRestart, {home_.path(), QString::number(again)}).killAt(again);
+        EXPECT_NE(recovery, Child::End::Failed) << "in the start after it";
+      }
+    } catch (const CannotStart& failure) {
+      ADD_FAILURE() << failure.what();
     }
     const Verdict verdict = HasFailure() ? Verdict() : judge(Told::Nothing);
     if (!HasFailure() && !verdict.isDone) finish(ready(job_, home_.path()));
