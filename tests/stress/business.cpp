@@ -10,6 +10,7 @@
 #include "notes/rules/collection.h"
 #include "payroll/rules/payruns.h"
 #include "payroll/rules/salarytransfer.h"
+#include "platform/store/serial.h"
 #include "shell/rules/draft.h"
 
 namespace qorin::stress {
@@ -24,21 +25,11 @@ void requireNone(const logerror& errors) {
   if (errors.iserror()) throw std::runtime_error(errors.messages().join(u'\n').toStdString());
 }
 
-void saveNumbered(
-    Database& database, Draft& draft, const std::function<void()>& duringsave = [] {}) {
-  const Table& table = draft.row().table();
-  const Name key = table.key().front();
-  Transaction transaction(database);
-  draft.row().set(key, Serial(database.from(table.name()), key).next());
-  duringsave();
-  draft.write();
-  transaction.commit();
-}
-
+/// A new row as a screen that numbers it at the save writes it.
 void saveNew(Database& database, const Name& table, const Assignments& values) {
   Draft draft(database, table, database.table(table).key());
   draft.startNew(Row(database.table(table), values));
-  saveNumbered(database, draft);
+  draft.save({Numbering::AtSave});
 }
 
 bool send(Workstation& station, const MediaBatch& batch, QChar drive, logerror& errors) {
@@ -105,17 +96,22 @@ void issueCheck(Database& database, int amount) {
   draft.startNew(
       Row(database.table("chko"), {{"票據號碼", offered}, {"付款行庫", "01"}, {"票據金額", amount}}));
   for (int line : {1, 2}) draft.lines().append({{"項次", line}, {"憑證金額", amount}});
-  saveNumbered(database, draft, [&] { notes::takeNumber(database, draft.row()); });
+  draft.save({.numbering = Numbering::AtSave, .during = [&] { notes::takeNumber(database, draft.row()); }});
 }
 
+// As the remittance screen does, with a number shown from the start that another workstation may take.
 void addRemittance(Database& database, int amount) {
-  saveNew(
-      database, "rmts",
-      {{"收款人戶名", "大昌行"},
+  Draft draft(database, "rmts", {"匯款編號"});
+  const QString proposed = Serial(database.from("rmts"), "匯款編號").next();
+  draft.startNew(Row(
+      database.table("rmts"),
+      {{"匯款編號", proposed},
+       {"收款人戶名", "大昌行"},
        {"付款行庫", "8810017"},
        {"收款人帳號", kPayeeAccount},
        {"匯款金額", amount},
-       {"申請人", "晴天"}});
+       {"申請人", "晴天"}}));
+  draft.save({.numbering = Numbering::Proposed, .proposed = proposed});
 }
 
 void addPayableLine(Database& database, int amount) {
@@ -132,9 +128,13 @@ void raisePrice(Database& database) {
   Draft draft(database, "pro", {"貨品編號"});
   draft.show(database.find("pro", {"P1"}));
   draft.row().set("單價", draft.row().number("單價") + 1);
-  Transaction transaction(database);
-  draft.write();
-  transaction.commit();
+  draft.save({});
+}
+
+void deleteCheck(Database& database) {
+  Draft draft(database, "chko", {"序號"}, "付票支出明細view");
+  draft.show(database.from("chko").first());
+  draft.erase();
 }
 
 void generatePay(Database& database, int month) {

@@ -3,7 +3,7 @@
 #include "shell/rules/media.h"
 #include "support/office.h"
 
-/// A small company, and its daily work as the screens hand it to the rules.
+/// A small company, and its daily work as the screens hand it to the rules, saved through their own save.
 namespace qorin::stress {
 
 inline constexpr int kEmployees = 5;
@@ -22,6 +22,8 @@ void addRemittance(Database& database, int amount);
 void addPayableLine(Database& database, int amount);
 /// Reads P1, and saves it one dollar dearer.
 void raisePrice(Database& database);
+/// The first check, with its lines.
+void deleteCheck(Database& database);
 
 void generatePay(Database& database, int month);
 void transferPay(Database& database, int month);

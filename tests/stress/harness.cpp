@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <filesystem>
 
@@ -13,7 +14,9 @@
 #endif
 
 #include "app/rules/startup.h"
-#ifndef _WIN32
+#ifdef _WIN32
+#include "stress/steps.h"
+#else
 #include "stress/disk.h"
 #endif
 
@@ -24,14 +27,25 @@ constexpr int kMostMsOfAChild = 1'800'000;
 #ifndef _WIN32
 constexpr int kMsToStart = 300'000;
 #endif
+constexpr int kTriesToStart = 5;
 constexpr char kPartOption[] = "--stress-part=";
 #ifdef _WIN32
-constexpr char kBegunOption[] = "--stress-begun=";
+constexpr char kEventsOption[] = "--stress-events=";
 constexpr UINT kKilled = 0xDEAD;
 
-/// In a child, the event by which it tells its parent that the work begins.
+/// In a child, the events by which it tells its parent that the work begins and that it has returned.
 HANDLE begun = nullptr;
+HANDLE returned = nullptr;
+/// In the parent, the steps of the work that momentsOf() last counted; the later moments are milliseconds.
+int stepsOfWork = 0;
 #endif
+
+/// Names the part and its arguments, which tell the job and the moment of its kill.
+std::string failedStart(const Part& part, const QStringList& arguments, const QString& error) {
+  return QString("cannot start %1 %2 after %3 tries: %4")
+      .arg(part.name(), arguments.join(u' '), QString::number(kTriesToStart), error)
+      .toStdString();
+}
 
 std::map<QString, const Part*>& parts() {
   static std::map<QString, const Part*> named;
@@ -72,6 +86,9 @@ Part::Part(QString name, Play play) : name_(std::move(name)), play_(std::move(pl
 }
 
 std::optional<int> Part::playAsked(const QStringList& programArguments) {
+#ifdef _WIN32
+  countDatabaseSteps();
+#endif
   QStringList arguments = programArguments.mid(1);
   const auto asked =
       std::ranges::find_if(arguments, [](const QString& word) { return word.startsWith(kPartOption); });
@@ -79,8 +96,11 @@ std::optional<int> Part::playAsked(const QStringList& programArguments) {
   const QString name = asked->mid(qstrlen(kPartOption));
   arguments.erase(asked);
 #ifdef _WIN32
-  if (!arguments.isEmpty() && arguments.last().startsWith(kBegunOption))
-    begun = reinterpret_cast<HANDLE>(arguments.takeLast().mid(qstrlen(kBegunOption)).toULongLong());
+  if (!arguments.isEmpty() && arguments.last().startsWith(kEventsOption)) {
+    const QStringList events = arguments.takeLast().mid(qstrlen(kEventsOption)).split(u',');
+    begun = reinterpret_cast<HANDLE>(events.value(0).toULongLong());
+    returned = reinterpret_cast<HANDLE>(events.value(1).toULongLong());
+  }
 #endif
   const auto part = parts().find(name);
   try {
@@ -97,13 +117,16 @@ std::optional<int> Part::playAsked(const QStringList& programArguments) {
 int momentsOf(const std::function<void()>& work) {
   QElapsedTimer clock;
   clock.start();
-  work();
-  return int(clock.elapsed()) + 1;
+  stepsOfWork = countFileSteps(work);
+  return stepsOfWork + int(clock.elapsed()) + 1;
 }
 
-void dieAt(int, const std::function<void()>& work) {
+// TerminateProcess, as when the task is ended or the power fails.
+void dieAt(int moment, const std::function<void()>& work) {
   SetEvent(begun);
-  work();
+  atFileStep(
+      moment, [] { TerminateProcess(GetCurrentProcess(), kKilled); }, work);
+  SetEvent(returned);
 }
 #else
 int momentsOf(const std::function<void()>& work) { return countSteps(work); }
@@ -117,6 +140,7 @@ void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kil
 struct Child::Process {
   HANDLE handle = nullptr;
   HANDLE begun = nullptr;
+  HANDLE returned = nullptr;
 };
 
 namespace {
@@ -138,18 +162,29 @@ void appendQuoted(std::wstring& line, const QString& argument) {
   line += L'"';
 }
 
+QString systemError(DWORD code) {
+  wchar_t* text = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const QString said = text ? QString::fromWCharArray(text).trimmed() : QString();
+  LocalFree(text);
+  return QString("error %1 %2").arg(code).arg(said);
+}
+
 }  // namespace
 
 Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
   std::fflush(stdout);
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
   process_->begun = CreateEventW(&inherited, TRUE, FALSE, nullptr);
-  const QString begunArgument = kBegunOption + QString::number(quintptr(process_->begun));
+  process_->returned = CreateEventW(&inherited, TRUE, FALSE, nullptr);
+  const QString eventsArgument =
+      QString("%1%2,%3").arg(kEventsOption).arg(quintptr(process_->begun)).arg(quintptr(process_->returned));
   std::wstring line;
   for (const QString& argument :
        QStringList{
            QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), kPartOption + part.name()} +
-           arguments + QStringList{begunArgument})
+           arguments + QStringList{eventsArgument})
     appendQuoted(line, argument);
   // With this program's output and errors.
   STARTUPINFOW startup{};
@@ -159,9 +194,13 @@ Child::Child(const Part& part, const QStringList& arguments) : process_(std::mak
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started))
-    throw std::runtime_error(
-        "cannot start " + part.name().toStdString() + ": " + std::to_string(GetLastError()));
+  // Under Wine a start fails now and then, and the next one succeeds.
+  for (int tries = 1;
+       !CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started);
+       ++tries) {
+    if (tries == kTriesToStart) throw CannotStart(failedStart(part, arguments, systemError(GetLastError())));
+    Sleep(100 * tries);
+  }
   CloseHandle(started.hThread);
   process_->handle = started.hProcess;
 }
@@ -174,13 +213,15 @@ Child::~Child() {
   }
   CloseHandle(process_->handle);
   CloseHandle(process_->begun);
+  CloseHandle(process_->returned);
 }
 
-// TerminateProcess, as when the task is ended or the power fails.
+// At a step the child ends itself.
 Child::End Child::killAt(int moment) {
   const HANDLE either[] = {process_->begun, process_->handle};
-  if (WaitForMultipleObjects(2, either, FALSE, kMostMsOfAChild) == WAIT_OBJECT_0 &&
-      WaitForSingleObject(process_->handle, moment) == WAIT_TIMEOUT)
+  const int milliseconds = moment - stepsOfWork;
+  if (milliseconds >= 0 && WaitForMultipleObjects(2, either, FALSE, kMostMsOfAChild) == WAIT_OBJECT_0 &&
+      WaitForSingleObject(process_->handle, milliseconds) == WAIT_TIMEOUT)
     TerminateProcess(process_->handle, kKilled);
   return wait();
 }
@@ -192,7 +233,8 @@ Child::End Child::wait() {
     return End::Failed;
   }
   GetExitCodeProcess(process_->handle, &code);
-  if (code == kKilled) return End::Killed;
+  if (code == kKilled)
+    return WaitForSingleObject(process_->returned, 0) == WAIT_OBJECT_0 ? End::Done : End::Killed;
   if (code == EXIT_SUCCESS) return End::Done;
   std::fprintf(stderr, "a child ended with %#lx\n", code);
   return End::Failed;
@@ -206,10 +248,13 @@ Child::End Child::killAt(int) { return wait(); }
 Child::Child(const Part& part, const QStringList& arguments) : process_(std::make_unique<Process>()) {
   std::fflush(stdout);
   process_->setProcessChannelMode(QProcess::ForwardedChannels);
-  process_->start(
-      QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
-  if (!process_->waitForStarted(kMsToStart))
-    throw std::runtime_error("cannot start " + part.name().toStdString());
+  for (int tries = 1;; ++tries) {
+    process_->start(
+        QCoreApplication::applicationFilePath(), QStringList{kPartOption + part.name()} + arguments);
+    if (process_->waitForStarted(kMsToStart)) break;
+    if (tries == kTriesToStart) throw CannotStart(failedStart(part, arguments, process_->errorString()));
+    QThread::msleep(100 * tries);
+  }
 }
 
 Child::~Child() {

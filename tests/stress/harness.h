@@ -48,11 +48,17 @@ class Part {
   Play play_;
 };
 
-/// Moments of some work at which a kill may land: on Linux the steps of its disk, on Windows milliseconds.
+/// Moments of some work at which a kill may land: on Linux the steps of its disk; on Windows the steps of
+/// its files and databases, and after them the milliseconds of the work.
 int momentsOf(const std::function<void()>& work);
-/// In a child: does the work. On Linux it dies at that step by itself; on Windows it tells the parent that
-/// the work begins, and the parent's killAt() ends it.
+/// In a child: does the work, and dies at that moment of it. At a step it dies by itself; at a millisecond
+/// the parent's killAt() ends it, counting from when the child says that the work begins.
 void dieAt(int moment, const std::function<void()>& work);
+
+/// A process that the system did not start, after a few tries.
+struct CannotStart : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// A part played in a process of its own. The parent must not have the same databases open when it starts.
 class Child {
@@ -64,8 +70,10 @@ class Child {
   Child(Child&&) noexcept;
   Child& operator=(Child&&) noexcept;
 
+  /// Killed only when the kill came before the child's work had returned; after that it counts as done.
   End wait();
-  /// Kills it at that moment of the work that it gives to dieAt(), unless it ends first.
+  /// Kills it at that moment, as momentsOf() last counted them, of the work that it gives to dieAt(),
+  /// unless it ends first.
   End killAt(int moment);
 
  private:

@@ -56,6 +56,7 @@ void fillOffice(Office& office) {
   drives.write("A:\\media8.dat", "an earlier diskette\r\n");
   drives.write("A:\\usrdk.", statementLine().repeated(3));
   drives.write("A:\\trf9.dat", collectionLine());
+  drives.write("A:\\trf8.dat", "an earlier collection\r\n");
   drives.write("A:\\bif.txt", directoryLine("") + directoryLine("0010") + directoryLine("0021"));
 }
 
@@ -120,6 +121,7 @@ void emptyFolder(Office& office) {
 const std::vector<Job> kJobs = {
     {"SaveCheck", onDatabase(issueCheck, 500)},
     {"SaveEdit", onDatabase(raisePrice)},
+    {"DeleteCheck", onDatabase(deleteCheck)},
     {"ChangePartnerCode", onDatabase(masterdata::changePartnerCode, "客戶", "C1", "C9"), Kind::Daily,
      [](Office& office) {
        office.add("ctrl", {{"交易對象", "客戶"}, {"代號", "C1"}});
@@ -195,6 +197,11 @@ std::string unlike(Found found, const Found& wanted) {
 
 enum class Told { Done, Refused, Nothing };
 
+struct Verdict {
+  bool isDone = false;
+  bool isUndone = false;  ///< Nothing of it is to be seen.
+};
+
 class Interrupted : public testing::TestWithParam<Job> {
  protected:
   void SetUp() override {
@@ -213,19 +220,25 @@ class Interrupted : public testing::TestWithParam<Job> {
     ASSERT_TRUE(changesSomething || job_.kind == Kind::Upkeep || job_.kind == Kind::Start);
   }
 
-  /// Answers whether the job was killed before it ended.
-  bool killAt(int moment, Random& random) {
+  /// Answers whether the kill landed inside the job's work, and whether it left the job undone.
+  std::pair<bool, bool> killAt(int moment, Random& random) {
     SCOPED_TRACE(testing::Message() << "killed at moment " << moment << " of " << moments_);
     reset();
-    const Child::End end = Child(kVictim, {home_.path(), job_.name, QString::number(moment)}).killAt(moment);
-    EXPECT_NE(end, Child::End::Failed);
-    if (random.oneIn(3)) {
-      const int again = random.below(job_.kind == Kind::Start ? moments_ - moment : 12);
-      const Child::End recovery = Child(kRestart, {home_.path(), QString::number(again)}).killAt(again);
-      EXPECT_NE(recovery, Child::End::Failed) << "in the start after it";
+    Child::End end = Child::End::Failed;
+    try {
+      end = Child(kVictim, {home_.path(), job_.name, QString::number(moment)}).killAt(moment);
+      EXPECT_NE(end, Child::End::Failed);
+      if (random.oneIn(3)) {
+        const int again = random.below(job_.kind == Kind::Start ? moments_ - moment : 12);
+        const Child::End recovery = Child(kRestart, {home_.path(), QString::number(again)}).killAt(again);
+        EXPECT_NE(recovery, Child::End::Failed) << "in the start after it";
+      }
+    } catch (const CannotStart& failure) {
+      ADD_FAILURE() << failure.what();
     }
-    if (!HasFailure() && !judge(Told::Nothing)) finish(ready(job_, home_.path()));
-    return end == Child::End::Killed;
+    const Verdict verdict = HasFailure() ? Verdict() : judge(Told::Nothing);
+    if (!HasFailure() && !verdict.isDone) finish(ready(job_, home_.path()));
+    return {end == Child::End::Killed, verdict.isUndone};
   }
 
 #ifndef _WIN32
@@ -238,7 +251,7 @@ class Interrupted : public testing::TestWithParam<Job> {
     if (job_.kind == Kind::Upkeep) test::refusalOf([&] { cfg(station->database()); });
     if (job_.kind == Kind::Upkeep || job_.kind == Kind::Start) station.reset();
     const Told told = refusal.isEmpty() ? Told::Done : Told::Refused;
-    if (!judge(told, fault != Fault::Vanishes))
+    if (!judge(told, fault != Fault::Vanishes).isDone)
       finish(station ? std::move(station) : ready(job_, home_.path()));
   }
 #endif
@@ -264,8 +277,7 @@ class Interrupted : public testing::TestWithParam<Job> {
     return found;
   }
 
-  /// Answers whether the job is wholly done.
-  bool judge(Told told, bool canTakeBack = false) {
+  Verdict judge(Told told, bool canTakeBack = false) {
     Found found;
     EXPECT_EQ(test::refusalOf([&] { found = look(); }), "");
     const bool isDone = found.data == after_.data;
@@ -283,6 +295,9 @@ class Interrupted : public testing::TestWithParam<Job> {
       if (was == wanted) continue;
       const bool isSetAside = is.isNull() && !canTakeBack && found.diskette[name + ".old"] == was;
       EXPECT_TRUE(is == wanted || is == was || isSetAside) << name.toStdString() << " is damaged";
+      // Until the job is done, its new files may be taken back.
+      const bool isLost = is == wanted && !was.isNull() && found.diskette[name + ".old"] != was;
+      EXPECT_FALSE(isUndone && !isDone && isLost) << name.toStdString() << " was replaced in place";
       ++(is == wanted ? fresh : is.isNull() ? missing : earlier);
     }
     const bool hasItsFiles = earlier + missing == 0;
@@ -291,7 +306,7 @@ class Interrupted : public testing::TestWithParam<Job> {
       EXPECT_TRUE(fresh == 0 || earlier == 0) << "the files of two diskettes lie side by side";
       EXPECT_FALSE(told == Told::Refused && canTakeBack && fresh > 0) << "refused, but on the diskette";
     }
-    return isDone && hasItsFiles;
+    return {isDone && hasItsFiles, isUndone && fresh == 0 && !(isDone && hasItsFiles)};
   }
 
   /// The user tries again.
@@ -310,16 +325,25 @@ class Interrupted : public testing::TestWithParam<Job> {
   Found after_;
 };
 
-// Off Windows files change only in steps, so a random step stands for every moment up to it, and can be
-// repeated. On Windows a kill may come a moment too late, after the job.
+// Files change only in steps, so a random step stands for every moment up to it, and can be repeated. On
+// Windows a kill after a millisecond may come too late, after the work, and is drawn again.
 TEST_P(Interrupted, ByAKill) {
   Random random;
   const int wanted = sized(2, 60);
   int kills = 0;
-  for (int tries = 0; kills < wanted && tries < 3 * wanted && !HasFailure(); ++tries)
-    kills += killAt(random.below(moments_), random);
+  int undone = 0;
+  int tries = 0;
+  for (; kills < wanted && tries < 5 * wanted && !HasFailure(); ++tries) {
+    const auto [inside, leftUndone] = killAt(random.below(moments_), random);
+    kills += inside;
+    undone += inside && leftUndone;
+  }
   EXPECT_EQ(kills, wanted);
-  figure(QString("%1: %2 kills").arg(GetParam().name).arg(kills));
+  figure(QString("%1: %2 kills inside the work, %3 left it undone, %4 drawn again")
+             .arg(GetParam().name)
+             .arg(kills)
+             .arg(undone)
+             .arg(tries - kills));
 }
 
 #ifndef _WIN32

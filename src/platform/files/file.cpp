@@ -40,6 +40,10 @@ bool reachesDisk([[maybe_unused]] int handle) {
 #endif
 }
 
+void step() {
+  if (onFileStep) onFileStep();
+}
+
 }  // namespace
 
 QByteArray readFile(const QString& path, const QString& shownAs) {
@@ -53,18 +57,21 @@ QByteArray readFile(const QString& path, const QString& shownAs) {
 
 void writeFile(const QString& path, const QByteArray& bytes, const QString& shownAs) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-      !reachesDisk(file.handle()) || !file.commit()) {
-    refuse("無法寫入", path, shownAs, kWriteHint);
-  }
+  const bool written =
+      file.open(QIODevice::WriteOnly) && (step(), file.write(bytes) == bytes.size()) &&
+      (step(), file.flush() && reachesDisk(file.handle())) && (step(), file.commit());
+  if (!written) refuse("無法寫入", path, shownAs, kWriteHint);
 }
 
 void eraseFile(const QString& path, const QString& shownAs) {
-  if (QFileInfo::exists(path) && !QFile::remove(path)) refuse("無法刪除", path, shownAs, kWriteHint);
+  if (!QFileInfo::exists(path)) return;
+  step();
+  if (!QFile::remove(path)) refuse("無法刪除", path, shownAs, kWriteHint);
 }
 
 void replaceFile(const QString& source, const QString& target, const QString& shownAs) {
   std::error_code error;
+  step();
   std::filesystem::rename(source.toStdU16String(), target.toStdU16String(), error);
   if (error) refuse("無法寫入", target, shownAs, kWriteHint);
 }
@@ -77,6 +84,7 @@ void flushFolder([[maybe_unused]] const QString& path, [[maybe_unused]] const QS
 #ifdef Q_OS_UNIX
   const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
   if (folder < 0) return;
+  step();
   const bool flushed = reachesDisk(folder);
   ::close(folder);
   if (!flushed) refuse("無法寫入", path, shownAs, kWriteHint);

@@ -18,4 +18,8 @@ void makeFolder(const QString& path, const QString& shownAs = {});
 /// Makes the folder's new and changed names last through a power cut or a pulled stick.
 void flushFolder(const QString& path, const QString& shownAs = {});
 
+/// Called before each write, flush, new name and erasure that these make; the stress tests count these
+/// steps, and end the program at one of them. The program itself leaves it empty.
+inline void (*onFileStep)() = nullptr;
+
 }  // namespace qorin

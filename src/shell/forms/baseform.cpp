@@ -251,27 +251,10 @@ void baseform::newRow() {
   target.isEmpty() ? focusFirst() : focus(target);
 }
 
-void baseform::numberNewRow() {
-  const Name key = settings_.key.front();
-  const bool isProposal =
-      settings_.autoserialno == Numbering::Proposed && (row()[key] == Value(proposed_) || row().isBlank(key));
-  const bool isLost = isProposal && (row().isBlank(key) || draft_.isTaken(settings_.key));
-  if (settings_.autoserialno == Numbering::AtSave || isLost) row().set(key, newcode());
-}
-
 void baseform::write() {
   const Row typed = row();
-  std::optional<Row> written;
-  try {
-    Transaction transaction(database());
-    if (appendmode()) numberNewRow();
-    duringsave();
-    written = draft_.write();
-    transaction.commit();
-  } catch (...) {
-    row() = typed;
-    throw;
-  }
+  const Row written = draft_.save(
+      {settings_.autoserialno, proposed_, [this] { return newcode(); }, [this] { duringsave(); }});
   const bool wasProposed =
       appendmode() && !proposed_.isEmpty() && typed[settings_.key.front()] == Value(proposed_);
   draft_.show(written);
@@ -310,11 +293,7 @@ void baseform::deleteRow() {
   if (isReadOnly() || !hasRow()) return;
   if (appendmode()) return revert();
   if (!beforedelete() || !yesno("確定刪除本筆資料?")) return;
-  const Row deleted = *draft_.stored();
-  Transaction transaction(database());
-  draft_.remove();
-  duringdelete(deleted);
-  transaction.commit();
+  const Row deleted = draft_.erase([this](const Row& row) { duringdelete(row); });
   afterdelete();
   showRow(nearest(deleted));
 }

@@ -19,12 +19,8 @@ struct txtbtns {
 /// as a whole. A screen adds its pages in its constructor and overrides the hooks it needs.
 class baseform : public Form {
  public:
-  /// Where the key of a new row comes from.
-  enum class Numbering {
-    Typed,
-    AtSave,    ///< From newcode(), inside the save.
-    Proposed,  ///< Shown from the start; if it is taken meanwhile, the save takes the next and says so.
-  };
+  /// AtSave takes newcode() inside the save; a lost Proposed number is replaced, and the save says so.
+  using Numbering = qorin::Numbering;
   enum class Start { FirstRow, LastRow };
 
   struct Settings {
@@ -146,7 +142,6 @@ class baseform : public Form {
   void lockpages();
   void browsed();
   std::optional<Row> nearest(const Row& row) const;
-  void numberNewRow();
   bool saveOnly();
 
   Settings settings_;

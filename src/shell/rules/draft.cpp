@@ -75,6 +75,42 @@ Row Draft::write() const {
   return written;
 }
 
+void Draft::number(const Saving& saving) {
+  const Name key = key_.front();
+  const auto next = [&] {
+    return saving.newcode ? saving.newcode() : Serial(database_->from(row_.table().name()), key).next();
+  };
+  const bool isProposal =
+      saving.numbering == Numbering::Proposed && (row_[key] == Value(saving.proposed) || row_.isBlank(key));
+  const bool isLost = isProposal && (row_.isBlank(key) || isTaken(key_));
+  if (saving.numbering == Numbering::AtSave || isLost) row_.set(key, next());
+}
+
+Row Draft::save(const Saving& saving) {
+  const Row typed = row_;
+  try {
+    // The number is taken inside the transaction, or two workstations could take the same one.
+    Transaction transaction(*database_);
+    if (isNew_) number(saving);
+    if (saving.during) saving.during();
+    Row written = write();
+    transaction.commit();
+    return written;
+  } catch (...) {
+    row_ = typed;
+    throw;
+  }
+}
+
+Row Draft::erase(const std::function<void(const Row& deleted)>& during) {
+  const Row deleted = stored_.value();
+  Transaction transaction(*database_);
+  remove();
+  if (during) during(deleted);
+  transaction.commit();
+  return deleted;
+}
+
 void Draft::writeLines(const Row& master) const {
   RowSet lines = keptLines();
   for (Row& line : lines) line.set(view_->link, master[view_->link]);

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/store/database.h"
 #include "schema/schema.h"
 
 namespace qorin {
+
+/// Where the key of a new row comes from.
+enum class Numbering {
+  Typed,
+  AtSave,    ///< The next number, taken inside the save.
+  Proposed,  ///< Shown from the start; if it is taken meanwhile, the save takes the next.
+};
+
+/// What a save does besides writing the draft, all of it inside the save's transaction.
+struct Saving {
+  Numbering numbering = Numbering::Typed;
+  QString proposed;                  ///< The number that a new row was shown with.
+  std::function<QString()> newcode;  ///< The next number; by default the key's next running number.
+  std::function<void()> during;      ///< Checks and writes that belong with the row, before it is written.
+};
 
 /// A row being edited, with its lines: what was read, what it has become, and how it is written.
 class Draft {
@@ -37,14 +54,21 @@ class Draft {
   /// Another stored row has the same values in these fields.
   bool isTaken(const Names& fields) const;
 
+  /// A screen's save: one transaction in which a new row takes its number, `during` runs and the row is
+  /// written. Answers the row as stored; when refused, the row is as it was.
+  Row save(const Saving& saving);
+  /// A screen's delete: the stored row and its lines, with what `during` does, in one transaction.
+  /// Answers the row that was deleted.
+  Row erase(const std::function<void(const Row& deleted)>& during = {});
+
+ private:
   /// Writes the row and its lines in the caller's transaction and answers the row as stored. Refused
   /// for a blank or taken key and for what someone else changed meanwhile. The draft stays as it is.
   Row write() const;
   /// Deletes the stored row and its lines in the caller's transaction.
   void remove() const;
-
- private:
   Query linesOf(const Row& master) const;
+  void number(const Saving& saving);
   void writeLines(const Row& master) const;
 
   Database* database_;
