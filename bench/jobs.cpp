@@ -76,11 +76,13 @@ void useBook(test::Desk& desk, const QString& container, BookSize size) {
   QString statement;
   QString results;
   for (int line = 1; line <= kReturnLines; ++line) {
-    const QString note = padded(kOfficeNotes - kReturnLines + line, 7);
-    statement += kAccount + "1151224090000" + padded(line) + "14010DB000000000150000000000009900000+" + note +
+    // The note of that number holds as many dollars, as fillLargeBook makes it.
+    const int number = kOfficeNotes - kReturnLines + line;
+    const QString note = padded(number, 7);
+    const QString amount = padded(number * 100, 15);
+    statement += kAccount + "1151224090000" + padded(line) + "14010DB" + amount + "0000000099000" + "00+" + note +
                  "交換票據\r\n";
-    results += "011512010115122201151222AB" + note + kAccount + "000000000150000" +
-               padded(line).leftJustified(20) + "1\r\n";
+    results += "011512010115122201151222AB" + note + kAccount + amount + padded(line).leftJustified(20) + "1\r\n";
   }
   desk.station.drives().write("A:\\usrdk.", test::cp950(statement));
   desk.station.drives().write("A:\\trf9.dat", test::cp950(results));
@@ -117,6 +119,10 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     std::cerr << job.toStdString() << " left " << ui.title().toStdString() << ' '
               << (box ? box->text().toStdString() : "") << std::endl;
+    if (ui.title().startsWith("錯誤訊息")) {
+      const QStringList errors = ui.errors();
+      std::cerr << "  " << errors.size() << " errors, first " << errors.value(0).toStdString() << std::endl;
+    }
   };
   Context context{desk.station, desk.window, desk.printers};
   const auto section = [&](const char* what, const std::function<void()>& steps) {
@@ -129,7 +135,7 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     ui.closeAll();
   };
   const auto leaveErrors = [&] {
-    if (ui.title() == "錯誤訊息" || ui.hasMessage()) ui.key(Qt::Key_Escape);
+    if (ui.title().startsWith("錯誤訊息") || ui.hasMessage()) ui.key(Qt::Key_Escape);
   };
 
   section("G.1 轉入磁片", [&] {
