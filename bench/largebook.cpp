@@ -2,7 +2,7 @@
 
 #include "billing/rules/side.h"
 #include "masterdata/rules/masters.h"
-#include "measure.h"
+#include "rows.h"
 
 namespace qorin::bench {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "jobs.h"
 #include "largebook.h"
 #include "support/offscreen.h"
 
@@ -18,21 +19,6 @@ double bestSecondsOf(int runs, const std::function<void()>& work) {
   while (--runs > 0) best = std::min(best, secondsOf(work));
   return best;
 }
-
-void populate(Database& database, const Name& table, int count, const std::function<void(Row&, int)>& make) {
-  constexpr int kBatch = 5'000;
-  Transaction transaction(database);
-  RowSet rows(database.table(table));
-  for (int number = 1; number <= count; ++number) {
-    make(rows.append(), number);
-    if (number % kBatch != 0 && number != count) continue;
-    database.insertAll(table, rows);
-    rows.clear();
-  }
-  transaction.commit();
-}
-
-QString padded(int number, int width) { return QString::number(number).rightJustified(width, u'0'); }
 
 double writingFloor(const Name& table, int count) {
   const QTemporaryDir folder;
@@ -66,5 +52,11 @@ int main(int argc, char** argv) {
   const auto application = qorin::test::offscreenApplication(argc, argv);
   if (argc == 3 && QByteArrayView(argv[1]) == "--large-office")
     return qorin::bench::layOutLargeOffice(argv[2]);
+  // The containers of the jobs' books, for another system's run.
+  if (argc == 3 && QByteArrayView(argv[1]) == "--books") {
+    for (const auto size : {qorin::bench::BookSize::Office, qorin::bench::BookSize::Book})
+      qorin::bench::bookContainer(argv[2], size);
+    return 0;
+  }
   benchmark::RunSpecifiedBenchmarks();
 }

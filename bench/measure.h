@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "rows.h"
 #include "support/office.h"
 
 /// Each figure stands beside its floor from the same run, since only their ratio carries over to
@@ -11,10 +12,6 @@ namespace qorin::bench {
 double secondsOf(const std::function<void()>& work);
 /// The best of several runs, for work that can be repeated.
 double bestSecondsOf(int runs, const std::function<void()>& work);
-
-/// Stores so many rows in one transaction; `make` fills each, given its number from 1.
-void populate(Database& database, const Name& table, int count, const std::function<void(Row&, int)>& make);
-QString padded(int number, int width = 6);
 
 /// The floor of a batch job: writing so many rows of the table with one prepared statement in one
 /// transaction, into an empty folder.
