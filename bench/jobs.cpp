@@ -30,15 +30,16 @@ void addNotes(Database& database, int first, int last) {
   populate(database, "chki", last - first + 1, [first](Row& note, int n) {
     n += first - 1;
     const Date due = Date::roc(115, 12, 26).plusDays(qint64(n % 1'000) - 900);
-    note.set({{"序號", noteNumber(n)},
-              {"票據號碼", "AB" + padded(n, 7)},
-              {"票據金額", n % 100'000 + 100},
-              {"收票日期", due.plusDays(-60)},
-              {"票到期日", due},
-              {"存款銀行", "01"},
-              {"付款行庫", "8810017"},
-              {"付票人代號", padded(n % 7'500 + 1)},
-              {"發票人帳號", "123"}});
+    note.set(
+        {{"序號", noteNumber(n)},
+         {"票據號碼", "AB" + padded(n, 7)},
+         {"票據金額", n % 100'000 + 100},
+         {"收票日期", due.plusDays(-60)},
+         {"票到期日", due},
+         {"存款銀行", "01"},
+         {"付款行庫", "8810017"},
+         {"付票人代號", padded(n % 7'500 + 1)},
+         {"發票人帳號", "123"}});
   });
 }
 
@@ -80,9 +81,10 @@ void useBook(test::Desk& desk, const QString& container, BookSize size) {
     const int number = kOfficeNotes - kReturnLines + line;
     const QString note = padded(number, 7);
     const QString amount = padded(number * 100, 15);
-    statement += kAccount + "1151224090000" + padded(line) + "14010DB" + amount + "0000000099000" + "00+" + note +
-                 "交換票據\r\n";
-    results += "011512010115122201151222AB" + note + kAccount + amount + padded(line).leftJustified(20) + "1\r\n";
+    statement += kAccount + "1151224090000" + padded(line) + "14010DB" + amount + "0000000099000" + "00+" +
+                 note + "交換票據\r\n";
+    results +=
+        "011512010115122201151222AB" + note + kAccount + amount + padded(line).leftJustified(20) + "1\r\n";
   }
   desk.station.drives().write("A:\\usrdk.", test::cp950(statement));
   desk.station.drives().write("A:\\trf9.dat", test::cp950(results));
@@ -103,9 +105,9 @@ QString bookContainer(const QString& folder, BookSize size) {
 }
 
 QStringList jobNames() {
-  return {"TickAll",  "TickNone", "MediaBatch", "NotesReport", "RemittanceList", "RemittancePdf",
-          "Export",   "Backup",   "DirectoryLoad", "Bills",   "PayRun",        "CodeChange",
-          "ReturnFile", "Pack",   "Rebuild"};
+  return {"TickAll",       "TickNone",   "MediaBatch", "NotesReport",   "RemittanceList",
+          "RemittancePdf", "Export",     "Backup",     "DirectoryLoad", "Bills",
+          "PayRun",        "CodeChange", "ReturnFile", "Pack",          "Rebuild"};
 }
 
 void runJobs(test::Desk& desk, const QString& container, BookSize size, const JobTimer& timer) {

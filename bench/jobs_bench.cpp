@@ -43,13 +43,18 @@ const bool registered = [] {
   for (const BookSize size : {BookSize::Office, BookSize::Book}) {
     for (const QString& job : jobNames()) {
       const std::string name = "Job/" + std::string(nameOf(size)) + '/' + job.toStdString();
-      benchmark::RegisterBenchmark(name.c_str(), [size, job](benchmark::State& state) {
-        const auto& figures = figuresOf(size);
-        const auto figure = figures.find(job);
-        if (figure == figures.end()) return state.SkipWithError("the job did not start");
-        while (state.KeepRunning()) state.SetIterationTime(figure->second.seconds);
-        state.counters["pause_ms"] = double(figure->second.pauseMs);
-      })->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [size, job](benchmark::State& state) {
+            const auto& figures = figuresOf(size);
+            const auto figure = figures.find(job);
+            if (figure == figures.end()) return state.SkipWithError("the job did not start");
+            while (state.KeepRunning()) state.SetIterationTime(figure->second.seconds);
+            state.counters["pause_ms"] = double(figure->second.pauseMs);
+          })
+          ->Iterations(1)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
     }
   }
   return true;

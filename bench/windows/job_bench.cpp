@@ -22,7 +22,8 @@ namespace {
 class Probe {
  public:
   Probe() : prefix_(QString("qorin-bench-%1").arg(++runs_)) {
-    ready_ = CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t*>((prefix_ + "-ready").utf16()));
+    ready_ =
+        CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t*>((prefix_ + "-ready").utf16()));
     stop_ = CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t*>((prefix_ + "-stop").utf16()));
     process_.start(QCoreApplication::applicationDirPath() + "/answer_probe.exe",
                    {QString::number(QCoreApplication::applicationPid()), prefix_});
@@ -74,16 +75,18 @@ int main(int argc, char** argv) {
     const BookSize size = asked == "book" ? BookSize::Book : BookSize::Office;
     test::Desk desk;
     desk.window.setWindowState(Qt::WindowMaximized);
-    runJobs(desk, bookContainer(arguments[1], size), size, [&](const QString& job, const std::function<void()>& start) {
-      Probe probe;
-      QElapsedTimer clock;
-      clock.start();
-      start();
-      const qint64 ms = clock.elapsed();
-      const QString answer = probe.stop();
-      std::printf("%-24s %7lld ms  %s\n", qPrintable(QString(nameOf(size)) + '/' + job), ms, qPrintable(answer));
-      std::fflush(stdout);
-    });
+    runJobs(desk, bookContainer(arguments[1], size), size,
+            [&](const QString& job, const std::function<void()>& start) {
+              Probe probe;
+              QElapsedTimer clock;
+              clock.start();
+              start();
+              const qint64 ms = clock.elapsed();
+              const QString answer = probe.stop();
+              std::printf("%-24s %7lld ms  %s\n", qPrintable(QString(nameOf(size)) + '/' + job), ms,
+                          qPrintable(answer));
+              std::fflush(stdout);
+            });
   }
   return 0;
 }
