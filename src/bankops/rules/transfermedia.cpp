@@ -82,9 +82,10 @@ RowSet shortened(const RowSet& media8, const Common& common) {
 
 }  // namespace
 
-TransferTotals totalsOf(std::span<const Row> transfers) {
+TransferTotals totalsOf(std::span<const Row> transfers, const std::function<bool(const Row&)>& counts) {
   TransferTotals totals;
   for (const Row& transfer : transfers) {
+    if (counts && !counts(transfer)) continue;
     if (transfer.text("交易別") == kCredit) {
       ++totals.入帳筆數;
       totals.入帳總金額 += transfer.number("交易金額");

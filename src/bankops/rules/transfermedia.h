@@ -10,8 +10,8 @@ struct TransferTotals {
   int 扣款筆數 = 0;
   Decimal 扣款總金額;
 };
-/// A transfer of neither kind counts nowhere.
-TransferTotals totalsOf(std::span<const Row> transfers);
+/// A transfer of neither kind counts nowhere, nor one that `counts` leaves out.
+TransferTotals totalsOf(std::span<const Row> transfers, const std::function<bool(const Row&)>& counts = {});
 
 /// What one diskette's transfers have in common.
 struct TransferTerms {

@@ -74,16 +74,24 @@ Item g1媒體匯款作業::companyBlock() {
 }
 
 void g1媒體匯款作業::sumamt() {
-  const RowSet ticked = picks().ticked();
-  const Decimal amount = ticked.sum("匯款金額");
-  const Decimal fee = ticked.sum("手續費");
-  const Decimal postage = ticked.sum("郵電費");
+  // Over the rows in place: a copy of tens of thousands of them at every tick would keep the window.
+  Decimal amount;
+  Decimal fee;
+  Decimal postage;
+  int count = 0;
+  for (const Row& row : picks().rows()) {
+    if (!picks().isTicked(row)) continue;
+    amount += row.number("匯款金額");
+    fee += row.number("手續費");
+    postage += row.number("郵電費");
+    ++count;
+  }
   const auto whole = [](Decimal sum) { return sum.rounded(0, Rounding::HalfAwayFromZero); };
   vars().set(
       {{"總匯款金額", whole(amount)},
        {"總手續費", whole(fee)},
        {"總郵電費", whole(postage)},
-       {"筆數", ticked.size()},
+       {"筆數", count},
        {"總金額", whole(amount + fee + postage)}});
 }
 

@@ -19,10 +19,13 @@ g3媒體轉帳作業::g3媒體轉帳作業(Context& context, const QString& memo
       unsent_(unsentTransfers(database()).where(sendingScope(osystem()).transfers).all()) {
   vars().set({{"轉帳日期", today()}, {"預定扣帳日", today()}, {"摘要", memo}, {"列印約定轉帳日", true}});
   const Test picking = [this] { return !isWritten(); };
-  pickGrid("mediapk", "挑選",
-           {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", whole("mediapk", "轉帳戶名", "戶名"),
-            "交易金額", "統一編號", "預定扣帳日"},
-           [this] { totals_ = totalsOf(picks().ticked()); });
+  pickGrid(
+      "mediapk", "挑選",
+      {"摘要", "交易別", "轉帳編號", "轉帳日期", "轉帳帳號", whole("mediapk", "轉帳戶名", "戶名"), "交易金額",
+       "統一編號", "預定扣帳日"},
+      [this] {
+        totals_ = totalsOf(picks().rows(), [this](const Row& row) { return picks().isTicked(row); });
+      });
   picks().spread();
   content({
       {box("轉帳日期:", "轉帳日期").enabledWhen(picking),

@@ -64,10 +64,10 @@ Item MediaForm::printButton() {
 
 void MediaForm::write() {
   if (!mayWrite()) return;
-  const RowSet ticked = picks_->ticked();
-  if (ticked.isEmpty()) return boxwow(settings_.nothingTicked);
+  if (std::ranges::none_of(picks_->rows(), [this](const Row& row) { return picks_->isTicked(row); }))
+    return boxwow(settings_.nothingTicked);
   logerror errors;
-  MediaBatch batch = asLongJob([&] { return build(ticked, errors); });
+  MediaBatch batch = asLongJob([&] { return build(picks_->ticked(), errors); });
   if (showerr(errors) || !writedisk(context(), batch)) return;
   written_ = std::move(batch);
   focus("印表");

@@ -14,6 +14,7 @@ class TickGrid : public Grid {
   /// Lists these rows, taken by field name, all unticked.
   void offer(const RowSet& candidates);
   RowSet ticked() const;
+  bool isTicked(const Row& row) const { return row.flag(tick_); }
   /// The buttons that tick every row and none.
   Item allButton() { return tickButton("全選(&A)", true); }
   Item noneButton(const QString& caption = "全不選(&Z)") { return tickButton(caption, false); }
