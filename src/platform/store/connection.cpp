@@ -124,6 +124,7 @@ void Statement::bind(const Value& value, int decimals) {
 
 bool Statement::step() {
   requireStore();
+  giveWay();
   const int code = sqlite3_step(handle_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) connection_.fail(code);
   return code == SQLITE_ROW;

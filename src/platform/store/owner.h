@@ -29,4 +29,10 @@ bool storeTaken();
 /// Refuses with StoreTaken unless the calling thread may use them.
 void requireStore();
 
+/// The window's thread tells, while a job runs, that its event loop has turned.
+void windowTurned();
+/// A job calls this as it goes: when the window's thread has not turned for a while, the job pauses a
+/// moment, so that whatever the window waits for, that the job keeps taking, comes free.
+void giveWay();
+
 }  // namespace qorin

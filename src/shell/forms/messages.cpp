@@ -340,7 +340,10 @@ void frmbar::runJob(const std::function<void()>& work) {
     const ShutdownHold ending("正在執行作業, 請等候作業完成.");
     start.set_value();
     QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [this] { refresh(); });
+    QObject::connect(&look, &QTimer::timeout, [this] {
+      windowTurned();
+      refresh();
+    });
     look.start(kLookMs);
     // Keys and clicks stay in the queue until the job has ended.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
