@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -34,8 +35,10 @@ class Scroller : public QScrollArea {
     setWindowTitle(form.windowTitle());
     form.installEventFilter(this);
     // The form moves the focus itself, past QScrollArea's own following of Tab.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget()->isAncestorOf(now)) follow(now);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+      if (!now || !widget()->isAncestorOf(now)) return;
+      if (old && old != now && old != widget() && widget()->isAncestorOf(old)) moved_ = true;
+      follow(now);
     });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
@@ -75,7 +78,10 @@ class Scroller : public QScrollArea {
  private:
   // Brings the box into view with its caption, and the two from their left and top edges where the
   // view cannot hold them whole.
+  // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
+  // user starts to read: the frame stays at its top left until the focus is moved.
   void follow(QWidget* focused) {
+    if (!moved_ && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
     QWidget* box = focused;
     for (QWidget* each = focused; each && each != widget(); each = each->parentWidget()) {
@@ -97,6 +103,8 @@ class Scroller : public QScrollArea {
     into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
     into(verticalScrollBar(), wanted.top(), wanted.height(), room.height());
   }
+
+  bool moved_ = false;
 
   /// A screen may set a minimum of its own.
   QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
