@@ -140,11 +140,16 @@ class ModalWindow : public QDialog {
 
   void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
   // With its frame, which a window manager may not have drawn yet: then a title bar is reckoned with.
+  // Taller than the area, it rises over what lies above it as little as it must, but not off the screen:
+  // standing lower would cut it off at the bottom of the screen.
   void centreIn(const QRect& area) {
     QSize whole = frameGeometry().size();
     if (whole == size()) whole.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, whole, area);
-    place.moveTop(std::max(place.top(), area.top()));
+    if (place.top() < area.top()) place.moveBottom(area.bottom());
+    const QRect screenArea = screen()->availableGeometry();
+    place.moveTop(std::max(place.top(), screenArea.top()));
+    place.moveLeft(std::max(place.left(), screenArea.left()));
     move(place.topLeft());
   }
 

@@ -288,8 +288,8 @@ bool MainWindow::leaveScreens() {
 QRect MainWindow::freeArea() const {
   const QWidget* viewport = area_->viewport();
   QRect free = viewport->rect();
-  // A window too low for the title to leave room has nothing to keep clear.
-  if (free.height() > 2 * logozvtTitleBottom()) free.setTop(logozvtTitleBottom());
+  // A dialog that does not fit below the title rises over it as little as it must.
+  if (free.height() > logozvtTitleBottom()) free.setTop(logozvtTitleBottom());
   return free.translated(viewport->mapToGlobal(QPoint()));
 }
 
