@@ -110,6 +110,33 @@ TEST_F(Menus, WithoutRightsOnlyTheUnguardedBarsCanBeChosen) {
   }
 }
 
+// 1024 pixels at 150 %, the narrowest screen of the usual scalings, hold every pad of every edition on the
+// bar, where "»" would hide the last ones; a wide window keeps the usual spacing.
+TEST_F(Menus, EveryPadStandsOnTheBarOfTheNarrowestScreen) {
+  for (const Edition& edition : editions()) {
+    PaperTray printers(home.filePath("paper.pdf"));
+    MainWindow window(station, printers, allScreens());
+    window.buildMenu(edition);
+    const QMenuBar* bar = window.menuBar();
+    const auto places = [bar] {
+      QList<QRect> all;
+      for (QAction* pad : bar->actions()) all << bar->actionGeometry(pad);
+      return all;
+    };
+    window.resize(1366, 400);
+    window.show();
+    const QList<QRect> usual = places();
+    window.resize(1024 * 2 / 3, 400);
+    QStringList hidden;
+    for (QAction* pad : bar->actions()) {
+      if (!bar->rect().contains(bar->actionGeometry(pad))) hidden << pad->text().remove(u'&');
+    }
+    EXPECT_EQ(hidden, QStringList()) << edition.menuname.toStdString();
+    window.resize(1366, 400);
+    EXPECT_EQ(places(), usual) << edition.menuname.toStdString();
+  }
+}
+
 class EveryBar : public OfficeTest, public testing::WithParamInterface<std::tuple<int, Access>> {};
 
 TEST_P(EveryBar, OpensItsScreenWithinTheSmallestDisplay) {

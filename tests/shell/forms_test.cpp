@@ -69,6 +69,16 @@ class Voucher : public baseform {
   grid1* lines_;
 };
 
+/// A bill screen in small that starts without a row: its boxes wait for 新增, and the focus for 離開.
+class Bills : public baseform {
+ public:
+  explicit Bills(Context& context)
+      : baseform(context, {.caption = "帳單", .dbf = "out", .key = {"出貨單號"}, .newWhenEmpty = false}) {
+    editPage("資料維護", {{keyBox("單號:", "出貨單號"), box("日期:", "出貨日期"), box("發票:", "發票號碼")},
+                          {box("折讓:", "折讓金額"), box("合計:", "合計金額")}});
+  }
+};
+
 class Forms : public ScreenTest {
  protected:
   void openVoucher(baseform::Numbering numbering = baseform::Numbering::Typed) {
@@ -127,6 +137,21 @@ TEST_F(Forms, AScreenLargerThanTheWorkspaceScrollsToEveryBox) {
     ui.type("\t");
   }
   EXPECT_EQ(unreached, QStringList());
+}
+
+TEST_F(Forms, AScreenLargerThanTheWorkspaceOpensAtItsTopLeftThoughItsFocusIsOnAFarButton) {
+  window.resize(300, 200);
+  ui.run([this] { window.open("帳單", [this] { return std::make_unique<Bills>(window.context()); }); });
+  ASSERT_EQ(ui.focused(), "離開");
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->value() + frame->verticalScrollBar()->value(), 0);
+  // Once the user moves the focus, a button is followed as a box is.
+  ui.alt('A');
+  ui.key(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(ui.focused(), "離開");
+  const QWidget* button = QApplication::focusWidget();
+  EXPECT_EQ(button->visibleRegion().boundingRect().size(), button->size());
 }
 
 TEST_F(Forms, ARuleThatKeepsTheFocusStopsButtonsButNotEsc) {

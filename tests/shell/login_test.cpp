@@ -1,12 +1,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSessionManager>
 
 #include "app/program.h"
 #include "app/screens.h"
 #include "platform/system/shutdown.h"
 #include "shell/rules/users.h"
+#include "shell/screens/login.h"
 #include "shell/screens/logozvt.h"
 #include "support/driver.h"
 
@@ -64,6 +67,32 @@ TEST_F(Start, TheLoginStandsBelowTheTitleOnTheBackground) {
   EXPECT_LE((dialog.center() - free.center()).manhattanLength(), 2);
   EXPECT_EQ(free.top() - window.centralWidget()->mapToGlobal(QPoint()).y(), logozvtTitleBottom());
   ui.key(Qt::Key_Escape);
+}
+
+// At 150 % a screen 768 pixels high leaves the workspace about 460 pixels, and less under a task bar: the
+// login stands below the title where it fits there, and rises over the title no more than it must where it
+// does not; it never needs a scroll bar.
+TEST_F(Start, TheLoginKeepsClearOfTheTitleWhereTheWorkspaceHasRoomForIt) {
+  for (const int height : {512, 380}) {
+    SCOPED_TRACE(height);
+    window.resize(910, height);
+    window.show();
+    ui.run([this] { login(window.context()); });
+    const QRect workspace(window.centralWidget()->mapToGlobal(QPoint()), window.centralWidget()->size());
+    const int titleBottom = workspace.top() + logozvtTitleBottom();
+    const QRect dialog = ui.front()->frameGeometry();
+    EXPECT_TRUE(workspace.contains(dialog));
+    if (workspace.bottom() - titleBottom >= dialog.height()) {
+      EXPECT_GT(dialog.top(), titleBottom);
+    } else {
+      EXPECT_EQ(dialog.bottom(), workspace.bottom());
+    }
+    const auto* frame = ui.front()->findChild<QAbstractScrollArea*>();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(frame->verticalScrollBar()->isVisible());
+    ui.key(Qt::Key_Escape);
+  }
 }
 
 TEST_F(Start, EscAtTheLoginEndsTheProgramWhateverWasTyped) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -34,8 +35,10 @@ class Scroller : public QScrollArea {
     setWindowTitle(form.windowTitle());
     form.installEventFilter(this);
     // The form moves the focus itself, past QScrollArea's own following of Tab.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (now && widget()->isAncestorOf(now)) follow(now);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+      if (!now || !widget()->isAncestorOf(now)) return;
+      if (old && old != now && old != widget() && widget()->isAncestorOf(old)) moved_ = true;
+      follow(now);
     });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
@@ -75,7 +78,10 @@ class Scroller : public QScrollArea {
  private:
   // Brings the box into view with its caption, and the two from their left and top edges where the
   // view cannot hold them whole.
+  // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
+  // user starts to read: the frame stays at its top left until the focus is moved.
   void follow(QWidget* focused) {
+    if (!moved_ && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
     QWidget* box = focused;
     for (QWidget* each = focused; each && each != widget(); each = each->parentWidget()) {
@@ -97,6 +103,8 @@ class Scroller : public QScrollArea {
     into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
     into(verticalScrollBar(), wanted.top(), wanted.height(), room.height());
   }
+
+  bool moved_ = false;
 
   /// A screen may set a minimum of its own.
   QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
@@ -132,11 +140,16 @@ class ModalWindow : public QDialog {
 
   void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
   // With its frame, which a window manager may not have drawn yet: then a title bar is reckoned with.
+  // Taller than the area, it rises over what lies above it as little as it must, but not off the screen:
+  // standing lower would cut it off at the bottom of the screen.
   void centreIn(const QRect& area) {
     QSize whole = frameGeometry().size();
     if (whole == size()) whole.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, whole, area);
-    place.moveTop(std::max(place.top(), area.top()));
+    if (place.top() < area.top()) place.moveBottom(area.bottom());
+    const QRect screenArea = screen()->availableGeometry();
+    place.moveTop(std::max(place.top(), screenArea.top()));
+    place.moveLeft(std::max(place.left(), screenArea.left()));
     move(place.topLeft());
   }
 

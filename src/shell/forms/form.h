@@ -40,8 +40,9 @@ class Form : public QWidget {
   Form(Context& context, Settings settings);
   ~Form() override;
 
-  /// Where a modal dialog stands: centred in `area` of the screen when one is given and over the window in
-  /// front otherwise; and, where the screen has room, leaving `inView` uncovered (what placeOf() answers).
+  /// Where a modal dialog stands: centred in `area` of the screen when one is given (rising over what lies
+  /// above it where it is taller) and over the window in front otherwise; and, where the screen has room,
+  /// leaving `inView` uncovered (what placeOf() answers).
   struct Place {
     std::optional<QRect> area;
     QRect inView;

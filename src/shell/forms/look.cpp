@@ -1,5 +1,7 @@
 #include "shell/forms/look.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -28,6 +30,20 @@ class Style : public QProxyStyle {
     }
   }
 
+  // Closer set, the pads of the largest edition end some 30 pixels short of 1024 at 150 %.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_MenuBarItemSpacing && isCloseSet(widget)) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize whole = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuBarItem && isCloseSet(widget))
+      whole.rwidth() = std::max(size.width(), whole.width() - 4);
+    return whole;
+  }
+
   // The framework moves the focus on Enter and after each rule, not only on Tab; a button or a tick
   // that has it must show it however it got there.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -39,6 +55,9 @@ class Style : public QProxyStyle {
     QProxyStyle::drawPrimitive(element, &marked, painter, widget);
     marked.state &= ~State_KeyboardFocusChange;
   }
+
+ private:
+  static bool isCloseSet(const QWidget* widget) { return widget && widget->property(kCloseSetBar).toBool(); }
 };
 
 QPalette colours() {

@@ -17,6 +17,10 @@ inline const QColor kInk(24, 30, 40);
 /// Light enough to show against navy.
 inline const QColor kEdge(190, 206, 232);
 
+/// The property that a menu bar sets while its pads do not fit at the usual spacing: the style then sets
+/// them closer, so that none has to go behind "»".
+inline constexpr const char* kCloseSetBar = "closeSet";
+
 /// Style, font, colours, and Traditional Chinese for Qt's own texts.
 void apply(QApplication& application);
 /// Pixels for so many Big5 bytes of the widget's text.

@@ -17,6 +17,7 @@
 #include "platform/store/owner.h"
 #include "platform/system/shutdown.h"
 #include "shell/forms/editcommands.h"
+#include "shell/forms/look.h"
 #include "shell/screens/login.h"
 #include "shell/screens/logozvt.h"
 
@@ -37,6 +38,37 @@ class Workspace : public QMdiArea {
 
  private:
   const System& osystem_;
+};
+
+/// Sets its pads closer where they would not all fit at the usual spacing, as at 150 % on a screen 1024
+/// pixels wide, and back once the window is wide enough again.
+class PadBar : public QMenuBar {
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QMenuBar::resizeEvent(event);
+    fit();
+  }
+  void actionEvent(QActionEvent* event) override {
+    QMenuBar::actionEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    if (fitting_) return;
+    const QScopedValueRollback busy(fitting_, true);
+    setCloseSet(false);
+    if (sizeHint().width() > width()) setCloseSet(true);
+  }
+  void setCloseSet(bool closer) {
+    if (property(look::kCloseSetBar).toBool() == closer) return;
+    setProperty(look::kCloseSetBar, closer);
+    // The bar measures its pads again on a change of font.
+    QEvent change(QEvent::FontChange);
+    QCoreApplication::sendEvent(this, &change);
+  }
+
+  bool fitting_ = false;
 };
 
 class ScreenWindow : public QMdiSubWindow {
@@ -99,6 +131,7 @@ MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList scre
       who_(new QLabel) {
   setWindowTitle(station.osystem.company + " - " + station.osystem.system + " (3.05 版)");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+  setMenuBar(new PadBar);
   setCentralWidget(area_);
   who_->setTextFormat(Qt::PlainText);
   statusBar()->setSizeGripEnabled(false);
@@ -255,8 +288,8 @@ bool MainWindow::leaveScreens() {
 QRect MainWindow::freeArea() const {
   const QWidget* viewport = area_->viewport();
   QRect free = viewport->rect();
-  // A window too low for the title to leave room has nothing to keep clear.
-  if (free.height() > 2 * logozvtTitleBottom()) free.setTop(logozvtTitleBottom());
+  // A dialog that does not fit below the title rises over it as little as it must.
+  if (free.height() > logozvtTitleBottom()) free.setTop(logozvtTitleBottom());
   return free.translated(viewport->mapToGlobal(QPoint()));
 }
 
