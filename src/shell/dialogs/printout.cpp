@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include "platform/files/export.h"
@@ -106,7 +105,8 @@ void printout::print() {
     const std::unique_ptr<QPrinter> printer = context().printers.open(vars().text("devicename"));
     printer->setFullPage(true);
     printer->setDocName(report_.title);
-    printed_ = printOn(*printer) && printer->printerState() != QPrinter::Error;
+    printed_ = printOn([&]() -> QPagedPaintDevice& { return *printer; }) &&
+               printer->printerState() != QPrinter::Error;
     if (!printed_) return boxwow("列印未完成");
   }
   if (vars().integer("copies") == 1) accept();
@@ -119,40 +119,41 @@ printout::Range printout::range() {
           vars().integer("copies")};
 }
 
-bool printout::printOn(QPagedPaintDevice& device) {
+// The pages are painted as a long job, a page a step: a printer's or a file's last step, which sends or
+// writes them all, is a long one that nothing can interrupt.
+bool printout::printOn(const std::function<QPagedPaintDevice&()>& device, const std::function<void()>& then) {
+  const report::Document& pages = document();
   const auto [first, last, copies] = range();
-  QProgressDialog progress("列印中…", "中止", 0, (last - first + 1) * copies, this);
-  progress.setWindowTitle(windowTitle());
-  progress.setWindowModality(Qt::ApplicationModal);
-  int done = 0;
-  return document().print(device, first, last, copies, [&] {
-    progress.setValue(done++);
-    if (!progress.wasCanceled()) return true;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
-    return false;
+  frmbar progress;
+  return progress.run([&] {
+    progress.setMax((last - first + 1) * copies);
+    const bool whole = pages.print(device(), first, last, copies, [&] {
+      progress.grow("列印中…");
+      return true;
+    });
+    if (whole && then) then();
+    return whole;
   });
 }
 
 bool printout::saveAsPdf() {
   const QString path = askForFile("PDF", "pdf");
   if (path.isEmpty()) return false;
-  const report::Document& pages = document();
-  const auto [first, last, copies] = range();
-  // A file has no paper to run out of: it is written whole as a long job, a page a step.
-  frmbar progress;
-  const bool written = progress.run([&] {
-    progress.setMax((last - first + 1) * copies);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setTitle(report_.title);
-    const bool whole = pages.print(writer, first, last, copies, [&] {
-      progress.grow("列印中…");
-      return true;
-    });
-    if (whole) writeFile(path, pdf.data());
-    return whole;
-  });
+  // Made on the job's thread, which paints them.
+  std::optional<QBuffer> pdf;
+  std::optional<QPdfWriter> writer;
+  const bool written = printOn(
+      [&]() -> QPagedPaintDevice& {
+        pdf.emplace();
+        pdf->open(QIODevice::WriteOnly);
+        writer.emplace(&*pdf);
+        writer->setTitle(report_.title);
+        return *writer;
+      },
+      [&] {
+        writer.reset();
+        writeFile(path, pdf->data());
+      });
   if (!written) return refuse("列印未完成");
   boxinfo("報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
   return true;

@@ -26,7 +26,9 @@ class printout : public Form {
   };
   /// The pages asked for, and how often.
   Range range();
-  bool printOn(QPagedPaintDevice& device);
+  /// Paints the pages asked for on the device that `device` makes, as a long job, and runs `then` once
+  /// they are whole.
+  bool printOn(const std::function<QPagedPaintDevice&()>& device, const std::function<void()>& then = {});
   bool saveAsPdf();
   void exportRows();
   QString askForFile(const QString& kind, const QString& extension);
