@@ -221,7 +221,8 @@ TEST_F(LongJobs, APackThatTheWindowTriesToReadInItsCopyBackRefusesTheReadAndEnds
   }
   window.closeScreens();
   open("a5貨品資料");
-  auto* screen = window.findChild<Form*>();
+  Form* screen = nullptr;
+  for (QWidget* each : window.findChildren<QWidget*>()) screen = screen ? screen : dynamic_cast<Form*>(each);
   ASSERT_TRUE(screen);
   StatementThreads statements(db());
   frmbar shown;

@@ -108,11 +108,20 @@ class ScreenWindow : public QMdiSubWindow {
 };
 
 /// The dialogs in front, top first, as a person would close them. Answers whether there were any.
+// A form carries no meta-object of its own, so Qt's search by type would take any widget for one.
+Form* formIn(QWidget* window) {
+  if (auto* form = dynamic_cast<Form*>(window)) return form;
+  for (QWidget* each : window->findChildren<QWidget*>()) {
+    if (auto* form = dynamic_cast<Form*>(each)) return form;
+  }
+  return nullptr;
+}
+
 bool closeDialogs() {
   bool any = false;
   while (QWidget* modal = QApplication::activeModalWidget()) {
     any = true;
-    if (auto* form = modal->findChild<Form*>()) {
+    if (Form* form = formIn(modal)) {
       form->finish(false);
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       dialog->reject();
