@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/store/owner.h"
+#include "platform/system/shutdown.h"
 #include "shell/forms/browser.h"
 #include "shell/forms/form.h"
 #include "shell/forms/messages.h"
@@ -149,7 +150,9 @@ TEST_F(LongJobs, WhileAJobHasTheDatabaseTheWindowRunsNoStatement) {
   std::atomic<bool> release = false;
   bool refused = false;
   bool timerRan = false;
+  bool endHeld = false;
   QTimer::singleShot(0, grid, [&] {
+    endHeld = ShutdownHold::isHeld();
     window.resize(window.size() - QSize(120, 80));
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
     QMetaObject::invokeMethod(
@@ -176,6 +179,9 @@ TEST_F(LongJobs, WhileAJobHasTheDatabaseTheWindowRunsNoStatement) {
   });
   EXPECT_TRUE(refused);
   EXPECT_TRUE(timerRan);
+  // The system's shutdown waits for the job, and only for it.
+  EXPECT_TRUE(endHeld);
+  EXPECT_FALSE(ShutdownHold::isHeld());
   EXPECT_EQ(statements.on(gui), 0);
   EXPECT_GT(statements.on(job), 0);
   EXPECT_EQ(nested, job);
