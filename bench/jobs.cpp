@@ -1,6 +1,7 @@
 #include "jobs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <iostream>
 
 #include "bankops/screens/g1匯款印表.h"
@@ -127,7 +128,11 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     }
   };
   Context context{desk.station, desk.window, desk.printers};
-  const auto section = [&](const char* what, const std::function<void()>& steps) {
+  // QORIN_BENCH_JOBS=TickAll,Pack runs only the screens of the jobs named.
+  const QStringList only = qEnvironmentVariable("QORIN_BENCH_JOBS").split(',', Qt::SkipEmptyParts);
+  const auto section = [&](const char* what, const QStringList& jobs, const std::function<void()>& steps) {
+    if (!only.isEmpty() && std::ranges::none_of(jobs, [&](const QString& job) { return only.contains(job); }))
+      return;
     try {
       steps();
     } catch (const std::exception& fault) {
@@ -140,7 +145,7 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     if (ui.title().startsWith("錯誤訊息") || ui.hasMessage()) ui.key(Qt::Key_Escape);
   };
 
-  section("G.1 轉入磁片", [&] {
+  section("G.1 轉入磁片", {"TickAll", "TickNone", "MediaBatch"}, [&] {
     ui.run([&] { bankops::g1媒體匯款作業(context).exec(); });
     ui.fill("公司編號", "01");
     time("TickAll", [&] { ui.alt('A'); });
@@ -149,12 +154,12 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     // Until the drive dialog, or the list of what the batch could not take.
     time("MediaBatch", [&] { ui.alt('Y'); });
   });
-  section("B.4 應收票據一覽表", [&] {
+  section("B.4 應收票據一覽表", {"NotesReport"}, [&] {
     desk.open("b4應收票據一覽表");
     ui.fill("自", "");
     time("NotesReport", [&] { ui.alt('P'); });
   });
-  section("G.1 匯款印表", [&] {
+  section("G.1 匯款印表", {"RemittanceList", "RemittancePdf", "Export"}, [&] {
     ui.run([&] { bankops::g1匯款印表(context).exec(); });
     time("RemittanceList", [&] { ui.alt('D'); });
     time("RemittancePdf", [&] { ui.click("印表機輸出"); });
@@ -164,46 +169,46 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     const QString file = desk.home.filePath("export.xls");
     time("Export", [&] { ui.chooseFile(file); });
   });
-  section("S.7 備份", [&] {
+  section("S.7 備份", {"Backup"}, [&] {
     desk.open("s7系統資料備份");
     ui.fill("備份位置", "C:\\BENCH\\");
     time("Backup", [&] { ui.click("確定"); });
   });
-  section("載入最新銀行資料", [&] {
+  section("載入最新銀行資料", {"DirectoryLoad"}, [&] {
     desk.open("loadbank");
     ui.yes();
     time("DirectoryLoad", [&] { ui.alt('S'); });
     leaveErrors();
   });
-  section("D.2 帳單產生", [&] {
+  section("D.2 帳單產生", {"Bills"}, [&] {
     desk.open("d2應收帳單");
     ui.alt('A');
     time("Bills", [&] { ui.click("確定"); });
     leaveErrors();
   });
-  section("H.4 薪資發放", [&] {
+  section("H.4 薪資發放", {"PayRun"}, [&] {
     desk.open("h4薪資發放");
     ui.alt('A');
     time("PayRun", [&] { ui.alt('Y'); });
     leaveErrors();
   });
-  section("S.5 更改交易對象代號", [&] {
+  section("S.5 更改交易對象代號", {"CodeChange"}, [&] {
     desk.open("s5更改交易對象代號");
     ui.choose("交易對象類別", "客戶");
     ui.fill("原交易對象代號", padded(7));
     ui.fill("新交易對象代號", "N00007");
     time("CodeChange", [&] { ui.click("確定"); });
   });
-  section("G.6 銷帳", [&] {
+  section("G.6 銷帳", {"ReturnFile"}, [&] {
     desk.open("g6銷帳");
     time("ReturnFile", [&] { ui.alt('R'); });
     leaveErrors();
   });
-  section("pack", [&] {
+  section("pack", {"Pack"}, [&] {
     desk.open("dbfpack");
     time("Pack", [&] { ui.yes(); });
   });
-  section("rebuild", [&] {
+  section("rebuild", {"Rebuild"}, [&] {
     desk.open("dbfreindex");
     time("Rebuild", [&] { ui.yes(); });
   });
