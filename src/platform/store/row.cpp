@@ -100,7 +100,13 @@ RowSet RowSet::filtered(const std::function<bool(const Row&)>& test) const {
 RowSet RowSet::extended(const Fields& more, const std::function<void(Row&)>& fill) const {
   RowSet wider(table_.fields() + more);
   wider.rows_.reserve(rows_.size());
-  for (const Row& row : rows_) fill(wider.append(row));
+  // Worked out once for the set: a million rows each working it out again is most of the time.
+  const Taking taking(table_, wider.table_);
+  for (const Row& row : rows_) {
+    Row& added = wider.rows_.emplace_back(wider.table_);
+    taking.into(added, row);
+    fill(added);
+  }
   return wider;
 }
 
