@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <mutex>
 #include <semaphore>
@@ -100,6 +101,20 @@ TEST_F(LongJobs, TheProgressWindowStandsWholeBeforeTheWorkGoesOn) {
   EXPECT_EQ(shown->findChild<QProgressBar*>()->value(), 0);
   progress.grow("重整: QORIN: pro");
   if (const QString path = picturePath("screen-進度-首步.png"); !path.isEmpty()) shown->grab().save(path);
+}
+
+TEST_F(LongJobs, TheBarOfAJobThatTellsNoStepsMovesAsTheJobGoesOn) {
+  std::vector<QImage> bars;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (Placard* shown = progressWindow())
+      bars.push_back(shown->findChild<QProgressBar*>()->grab().toImage());
+  });
+  look.start(150);
+  asLongJob([] { std::this_thread::sleep_for(std::chrono::milliseconds(1'200)); });
+  ASSERT_GE(bars.size(), 3u);
+  EXPECT_NE(bars[bars.size() - 2], bars.back());
+  if (const QString path = picturePath("screen-進度-未知步數.png"); !path.isEmpty()) bars.back().save(path);
 }
 
 /// Lets whatever waits be done: the system asks for drawing at its own pace.

@@ -55,6 +55,12 @@ void giveWay() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void giveWayInLoop() {
+  if (!storeTaken()) return;
+  thread_local unsigned calls = 0;
+  if (++calls % 64 == 0) giveWay();
+}
+
 bool storeTaken() { return owner.load(std::memory_order_acquire) != std::thread::id{}; }
 
 void requireStore() {

@@ -34,5 +34,7 @@ void windowTurned();
 /// A job calls this as it goes: when the window's thread has not turned for a while, the job pauses a
 /// moment, so that whatever the window waits for, that the job keeps taking, comes free.
 void giveWay();
+/// The same for the tightest loops, such as each row made: looks at the clock only now and then.
+void giveWayInLoop();
 
 }  // namespace qorin

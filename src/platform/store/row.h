@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 
+#include "platform/store/owner.h"
 #include "platform/store/table.h"
 
 namespace qorin {
@@ -13,7 +14,14 @@ using Assignments = std::vector<std::pair<Name, Value>>;
 class Row {
  public:
   Row() : Row(Table()) {}
-  explicit Row(Table table) : table_(std::move(table)), values_(table_.blanks()) {}
+  // A long job that makes or copies rows by the million lets the window's thread have the heap now and
+  // then: on some systems one thread's allocations keep the others waiting.
+  explicit Row(Table table) : table_(std::move(table)), values_(table_.blanks()) { giveWayInLoop(); }
+  Row(const Row& other) : table_(other.table_), id_(other.id_), values_(other.values_) { giveWayInLoop(); }
+  Row(Row&&) noexcept = default;
+  Row& operator=(const Row&) = default;
+  Row& operator=(Row&&) noexcept = default;
+  ~Row() = default;
   Row(Table table, const Assignments& values) : Row(std::move(table)) { set(values); }
 
   const Table& table() const { return table_; }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionProgressBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -206,6 +207,40 @@ waitwindow::waitwindow(const QString& text, int milliseconds) {
   timer->start(milliseconds);
 }
 
+/// The bar of a job that has not told its steps: a block that sweeps across the groove, a stride at each
+/// look. The style's own busy bar redraws its slanted stripes many times a second, each a fill that the
+/// painter shares out among threads, which a slow system lets fall behind the job.
+class SweepingBar : public QProgressBar {
+ public:
+  void sweep() {
+    stride_ = (stride_ + 1) % kStrides;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (maximum() != 0) return QProgressBar::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionProgressBar groove;
+    initStyleOption(&groove);
+    groove.minimum = 0;
+    groove.maximum = 1;
+    groove.progress = 0;
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &groove, &painter, this);
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const int block = inside.width() / 4;
+    // Out at the right and in again at the left, as the system's own marquee bar goes.
+    const int travel = inside.width() + block;
+    const int left = inside.left() - block + travel * stride_ / kStrides;
+    painter.fillRect(
+        QRect(left, inside.top(), block, inside.height()).intersected(inside), palette().highlight());
+  }
+
+ private:
+  static constexpr int kStrides = 50;  // two seconds a sweep
+  int stride_ = 0;
+};
+
 namespace {
 
 constexpr int kLongestWaitForWindowMs = 1'000;
@@ -299,13 +334,17 @@ void frmbar::grow(const QString& label) {
     state_->part = 0;
     state_->told = state_->changed = true;
   }
+  giveWay();
   if (mayUseStore() && !storeTaken()) refresh();
 }
 
 void frmbar::part(double done) {
-  const std::lock_guard lock(state_->mutex);
-  state_->part = std::clamp(done, 0.0, 1.0);
-  state_->changed = true;
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->part = std::clamp(done, 0.0, 1.0);
+    state_->changed = true;
+  }
+  giveWay();
 }
 
 void frmbar::runJob(const std::function<void()>& work) {
@@ -361,7 +400,8 @@ void frmbar::refresh() {
   {
     const std::lock_guard lock(state_->mutex);
     if (!window_ && !state_->told && std::chrono::steady_clock::now() - state_->began < kShowAfter) return;
-    if (window_ && !state_->changed) return;
+    // A bar that sweeps moves on at every look.
+    if (window_ && !state_->changed && state_->max != 0) return;
     state_->changed = false;
     shown.label = state_->label;
     shown.max = state_->max;
@@ -372,6 +412,7 @@ void frmbar::refresh() {
   label1_->setText(label1_->fontMetrics().elidedText(shown.label, Qt::ElideMiddle, label1_->width()));
   if (shown.max == 0) {
     bar1_->setRange(0, 0);
+    bar1_->sweep();
   } else {
     bar1_->setRange(0, shown.max * kPartsOfStep);
     bar1_->setValue(int(std::min(shown.value + shown.part, double(shown.max)) * kPartsOfStep));
@@ -384,7 +425,7 @@ void frmbar::show(const QString& label) {
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->setFixedWidth(560);
   window_->layout()->addWidget(label1_ = plainLabel(label));
-  window_->layout()->addWidget(bar1_ = new QProgressBar);
+  window_->layout()->addWidget(bar1_ = new SweepingBar);
   window_->adjustSize();
   // Over the middle of the program's window, whichever screen opened the job.
   if (const QWidget* over = mainWindow()) {

@@ -15,6 +15,8 @@ class QProgressBar;
 
 namespace qorin {
 
+class SweepingBar;
+
 /// The error box of the whole system.
 void boxwow(const QString& text);
 void boxinfo(const QString& text);
@@ -104,7 +106,7 @@ class frmbar : public Progress {
   std::unique_ptr<State> state_;
   std::unique_ptr<Placard> window_;
   QLabel* label1_ = nullptr;
-  QProgressBar* bar1_ = nullptr;
+  SweepingBar* bar1_ = nullptr;
 };
 
 /// Runs the work as a long job with a progress window of its own, answering what it answers.
