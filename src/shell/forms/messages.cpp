@@ -1,5 +1,6 @@
 #include "shell/forms/messages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDeadlineTimer>
@@ -378,6 +379,10 @@ void frmbar::runJob(const std::function<void()>& work) {
     const ClosingHeld closing;
     const ShutdownHold ending("正在執行作業, 請等候作業完成.");
     start.set_value();
+    // Every turn counts, also those inside the showing of the progress window, where the look waits: the
+    // job gives way only to a window that has stopped turning.
+    const QMetaObject::Connection turning = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [] { windowTurned(); });
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [this] {
       windowTurned();
@@ -386,6 +391,7 @@ void frmbar::runJob(const std::function<void()>& work) {
     look.start(kLookMs);
     // Keys and clicks stay in the queue until the job has ended.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(turning);
     worker->wait();
   }
   window_.reset();
