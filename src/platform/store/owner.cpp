@@ -4,6 +4,10 @@
 #include <atomic>
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qorin {
 namespace {
 
@@ -21,6 +25,12 @@ constexpr auto kLongestWay = std::chrono::milliseconds(50);
 // build mishandles on any thread but the first, such as a long job's: it crashes there, or hangs the
 // program's exit. Matching is interpreted instead, settled before the first expression is made.
 [[maybe_unused]] const bool kInterpretedExpressions = qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+
+#ifdef __GLIBC__
+// The C library would give a job's thread memory of its own, which the job must first fault in page by page,
+// while the program's own is already at hand: a media batch took a third longer so. One heap for all.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
 #endif
 
 }  // namespace
