@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/rowmemory.h"
 #include "platform/values/value.h"
 
 namespace qorin {
@@ -24,7 +25,7 @@ class Name {
   std::string utf8_;
 };
 using Names = std::vector<Name>;
-using Values = std::vector<Value>;
+using Values = std::vector<Value, RowMemory<Value>>;
 
 enum class FieldType { Text, Number, Date, Time, Flag, Memo };
 
