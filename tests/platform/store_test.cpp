@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <thread>
 
 #include "platform/files/file.h"
 #include "platform/store/presence.h"
@@ -120,6 +121,25 @@ TEST_F(Store, AnotherRunningProgramKeepsTheDataFromBeingAlone) {
   writeFile(station.folder().filePath("leave"), "");
   ASSERT_TRUE(other.waitForFinished(60'000));
   EXPECT_EQ(refusalOf([&] { Presence::Alone alone(station.presence()); }), "");
+}
+
+// Rows' values of every width live where their width says, also the widest and those let go of on another
+// thread, as a job's rows are once the window has them.
+TEST(RowMemory, ValuesOfEveryWidthGrowCopyAndGoFromAnyThread) {
+  std::vector<Values> kept;
+  for (const int width : {0, 1, 2, 45, 255, 256, 257, 1'000}) {
+    Values values;
+    for (int n = 0; n < width; ++n) values.push_back(Value(QString::number(n)));
+    Values copy = values;
+    copy.push_back(Value("末"));
+    ASSERT_EQ(copy.size(), size_t(width) + 1);
+    EXPECT_EQ(copy.front().text(), width ? "0" : "末");
+    kept.push_back(std::move(values));
+    kept.push_back(std::move(copy));
+  }
+  std::thread elsewhere([&] { kept.clear(); });
+  elsewhere.join();
+  EXPECT_TRUE(kept.empty());
 }
 
 }  // namespace
