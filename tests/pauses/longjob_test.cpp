@@ -249,6 +249,7 @@ TEST_F(LongJobs, APackThatTheWindowTriesToReadInItsCopyBackRefusesTheReadAndEnds
   frmbar shown;
   HeldInTheCopyBack progress(shown);
   bool refused = false;
+  bool barAtEnd = true;
   QPoint placed;
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&] {
@@ -259,7 +260,11 @@ TEST_F(LongJobs, APackThatTheWindowTriesToReadInItsCopyBackRefusesTheReadAndEnds
       refused = true;
     }
     screen->grab();
-    if (Placard* placard = progressWindow()) placed = placard->frameGeometry().center();
+    if (Placard* placard = progressWindow()) {
+      placed = placard->frameGeometry().center();
+      const auto* bar = placard->findChild<QProgressBar*>();
+      barAtEnd = bar->value() >= bar->maximum();
+    }
     progress.tried.release();
   });
   look.start(5);
@@ -268,6 +273,8 @@ TEST_F(LongJobs, APackThatTheWindowTriesToReadInItsCopyBackRefusesTheReadAndEnds
   EXPECT_EQ(statements.on(std::this_thread::get_id()), 0);
   // Over the middle of the program's window, as every job's.
   EXPECT_LE((placed - window.frameGeometry().center()).manhattanLength(), 2);
+  // The last step, the longest, is under way and not yet done.
+  EXPECT_FALSE(barAtEnd);
   EXPECT_EQ(db().from("pro").count(), 100'000);
   db().verify();
   Statement care(db().connection(), "PRAGMA synchronous");

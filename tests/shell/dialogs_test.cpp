@@ -63,7 +63,8 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
       if (each->isVisible() && dynamic_cast<Placard*>(each)) window = dynamic_cast<Placard*>(each);
     ASSERT_TRUE(window);
     const auto* bar = window->findChild<QProgressBar*>();
-    EXPECT_EQ(bar->value() * 40, bar->maximum() * 10);
+    // Nine steps done, the tenth under way.
+    EXPECT_EQ(bar->value() * 40, bar->maximum() * 9);
     EXPECT_EQ(window->findChild<QLabel*>()->text(), "重整: QORIN: chki");
     EXPECT_EQ(ui.title(), "");
     if (const QString path = picturePath("screen-進度.png"); !path.isEmpty()) window->grab().save(path);

@@ -421,7 +421,9 @@ void frmbar::refresh() {
     bar1_->sweep();
   } else {
     bar1_->setRange(0, shown.max * kPartsOfStep);
-    bar1_->setValue(int(std::min(shown.value + shown.part, double(shown.max)) * kPartsOfStep));
+    // The step told last is under way: the bar holds the steps before it and how far it has come.
+    const double done = std::max(shown.value - 1, 0) + shown.part;
+    bar1_->setValue(int(std::min(done, double(shown.max)) * kPartsOfStep));
   }
   window_->repaint();
 }
