@@ -270,12 +270,13 @@ void dbbackup(Workstation& station, Progress& progress) {
 void dbpack(Workstation& station, Progress& progress) {
   const Presence::Alone alone(station.presence());
   Database& database = station.database();
-  // The last step, giving the free space back, is the longest.
-  progress.setMax(int(database.catalog().size()) + 1);
+  progress.setMax(int(database.catalog().size()));
   for (const Table& table : database.catalog()) {
     progress.grow("重整: " + kMain.toUpper() + ": " + table.name().text());
     database.reindex(table.name());
   }
+  // Giving the free space back takes longer than all the tables together: it has the bar to itself.
+  progress.setMax(1);
   progress.grow("重整: " + kMain.toUpper());
   database.compact([&](double done) { progress.part(done); });
 }
