@@ -1,4 +1,5 @@
 #include "measure.h"
+#include "shell/forms/frmbar.h"
 #include "shell/forms/messages.h"
 #include "shell/rules/upgrade.h"
 #include "support/pauses.h"

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "jobs.h"
+#include "shell/forms/application.h"
 #include "shell/forms/look.h"
 
 namespace qorin::bench {
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   // Qt's own file dialog, which the driver answers: the system's would wait for a person, and no job
   // runs inside it.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   look::apply(application);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2) {

@@ -14,6 +14,7 @@
 #include "platform/system/shutdown.h"
 #include "shell/forms/browser.h"
 #include "shell/forms/form.h"
+#include "shell/forms/frmbar.h"
 #include "shell/forms/messages.h"
 #include "shell/rules/upgrade.h"
 #include "support/driver.h"

@@ -2,6 +2,7 @@
 #include <QProgressBar>
 
 #include "shell/dialogs/parameters.h"
+#include "shell/forms/frmbar.h"
 #include "shell/forms/look.h"
 #include "shell/forms/messages.h"
 #include "support/driver.h"

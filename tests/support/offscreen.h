@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QApplication>
-
+#include "shell/forms/application.h"
 #include "shell/forms/look.h"
 
 namespace qorin::test {
@@ -10,7 +9,7 @@ namespace qorin::test {
 inline std::unique_ptr<QApplication> offscreenApplication(int& argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QORIN_TEST_SOURCES "/support/screen.json");
   qputenv("QT_LOGGING_RULES", "default.warning=false;qt.qpa.*=false");
-  auto application = std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<Application>(argc, argv);
   look::apply(*application);
   return application;
 }

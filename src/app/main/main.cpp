@@ -1,13 +1,13 @@
-#include <QApplication>
 #include <QScreen>
 
 #include "app/program.h"
 #include "app/screens.h"
+#include "shell/forms/application.h"
 #include "shell/forms/look.h"
 
 int main(int argc, char** argv) {
   using namespace qorin;
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   look::apply(application);
 
   Workstation station(QDir::currentPath(), Drives::ofUser(), Preferences::ofUser());

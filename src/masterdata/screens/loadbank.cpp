@@ -25,7 +25,8 @@ void loadbank::browse() {
 
 void loadbank::load() {
   logerror errors;
-  if (asLongJob([&] { return loadDirectory(station(), vars().text("txtfile"), errors); })) return accept();
+  const QString file = vars().text("txtfile");
+  if (asLongJob([&] { return loadDirectory(station(), file, errors); })) return accept();
   showerr(errors);
 }
 

@@ -24,10 +24,10 @@ s5更改交易對象代號::s5更改交易對象代號(Context& context)
 }
 
 void s5更改交易對象代號::confirm() {
-  asLongJob([this] {
-    changePartnerCode(
-        database(), vars().text("partnertype"), vars().text("交易代號"), vars().text("new_ctrlno"));
-  });
+  const QString kind = vars().text("partnertype");
+  const QString code = vars().text("交易代號");
+  const QString changed = vars().text("new_ctrlno");
+  asLongJob([&] { changePartnerCode(database(), kind, code, changed); });
   boxwait("更新成功!");
   accept();
 }

@@ -52,8 +52,10 @@ void h5薪資科目::showGroup(SlotGroup group) {
 }
 
 void h5薪資科目::insert() {
+  // Taken from the grid before the job: the grid belongs to the window's thread.
+  const Row slot = *grid_->current();
   frmbar progress;
-  progress.run([&] { insertSlot(database(), *grid_->current(), progress); });
+  progress.run([&] { insertSlot(database(), slot, progress); });
   settled_ = false;
   reload();
   grid_->takeFocus();

@@ -47,11 +47,19 @@ Connection::Connection(const QString& path, OpenMode mode, const QString& shownA
 }
 
 Connection::~Connection() {
-  for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
-  sqlite3_close(handle_);
+  std::vector<sqlite3_stmt*> statements;
+  for (const auto& [sql, statement] : prepared_) statements.push_back(statement);
+  whenOwnerLeaves([handle = handle_, statements = std::move(statements)] {
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    // Closed once the last statement is, whichever ends first.
+    sqlite3_close_v2(handle);
+  });
 }
 
-void Connection::setPatience(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
+void Connection::setPatience(int milliseconds) {
+  requireStore();
+  sqlite3_busy_timeout(handle_, milliseconds);
+}
 
 void Connection::run(const std::string& sql) {
   Statement statement(*this, sql);
@@ -100,6 +108,11 @@ Statement::Statement(Connection& connection, std::string sql, const Values& argu
 }
 
 Statement::~Statement() {
+  if (!mayUseStore()) {
+    // Refused at its start, it could not have begun on this thread: let go of it once the job has ended.
+    whenOwnerLeaves([handle = handle_] { sqlite3_finalize(handle); });
+    return;
+  }
   sqlite3_reset(handle_);
   // The texts bound in place go with this use.
   sqlite3_clear_bindings(handle_);
@@ -124,7 +137,7 @@ void Statement::bind(const Value& value, int decimals) {
 
 bool Statement::step() {
   requireStore();
-  giveWay();
+  paceStatement();
   const int code = sqlite3_step(handle_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) connection_.fail(code);
   return code == SQLITE_ROW;

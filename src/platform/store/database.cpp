@@ -191,7 +191,16 @@ void Database::create(const QString& path, const Catalog& catalog) {
   connection.run("COMMIT");
 }
 
+const Catalog& Database::catalog() const {
+  // A job's thread may be replacing a table's structure.
+  requireStore();
+  return catalog_;
+}
+
+bool Database::has(const Name& table) const { return std::ranges::count(catalog(), table, &Table::name) > 0; }
+
 const Table& Database::table(const Name& name) const {
+  requireStore();
   const auto found = std::ranges::find(catalog_, name, &Table::name);
   if (found == catalog_.end()) throw std::logic_error("no table " + name.utf8());
   return *found;
@@ -315,7 +324,9 @@ void Database::copyTo(const QString& path, const QString& shownAs, const std::fu
 
 void Database::setQuietly(const std::string& setting) {
   // For the end of a step that may be failing already, where a second failure has nowhere to go.
-  sqlite3_exec(connection_.handle(), setting.c_str(), nullptr, nullptr, nullptr);
+  whenOwnerLeaves([handle = connection_.handle(), setting] {
+    sqlite3_exec(handle, setting.c_str(), nullptr, nullptr, nullptr);
+  });
 }
 
 void Database::reindex(const Name& table) { connection_.run((Sql() << "REINDEX " << table).text); }
@@ -388,6 +399,7 @@ void Database::compact(const std::function<void(double)>& done) {
 }
 
 void Database::requireTransaction() const {
+  requireStore();
   if (!inTransaction()) throw std::logic_error("a write outside a transaction");
   // After some failures SQLite has rolled back by itself; going on would commit half a job.
   if (sqlite3_get_autocommit(connection_.handle())) connection_.fail(SQLITE_IOERR);
@@ -403,7 +415,9 @@ Transaction::~Transaction() {
   if (committed_) return;
   --database_.depth_;
   const char* undo = outermost_ ? "ROLLBACK" : "ROLLBACK TO step; RELEASE step";
-  sqlite3_exec(database_.connection_.handle(), undo, nullptr, nullptr, nullptr);
+  whenOwnerLeaves([handle = database_.connection_.handle(), undo] {
+    sqlite3_exec(handle, undo, nullptr, nullptr, nullptr);
+  });
 }
 
 void Transaction::commit() {

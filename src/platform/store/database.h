@@ -27,9 +27,9 @@ class Database {
   /// Makes a new container with the catalog's tables, all empty.
   static void create(const QString& path, const Catalog& catalog);
 
-  const Catalog& catalog() const { return catalog_; }
+  const Catalog& catalog() const;
   const Table& table(const Name& name) const;
-  bool has(const Name& table) const { return std::ranges::count(catalog_, table, &Table::name) > 0; }
+  bool has(const Name& table) const;
   Connection& connection() { return connection_; }
 
   /// Every row of the table in key order, to be narrowed further.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -16,7 +17,9 @@ class StoreTaken : public std::logic_error {
 /// inside a statement, during a backup and between statements alike. One at a time.
 class StoreOwner {
  public:
-  explicit StoreOwner(std::thread::id job);
+  /// `pace` is called on the job's thread at each step of a statement: the one who runs the job may
+  /// let it stand aside a moment there.
+  StoreOwner(std::thread::id job, void (*pace)() = nullptr);
   ~StoreOwner();
   StoreOwner(const StoreOwner&) = delete;
   StoreOwner& operator=(const StoreOwner&) = delete;
@@ -28,13 +31,10 @@ bool mayUseStore();
 bool storeTaken();
 /// Refuses with StoreTaken unless the calling thread may use them.
 void requireStore();
-
-/// The window's thread tells, while a job runs, that its event loop has turned.
-void windowTurned();
-/// A job calls this as it goes: when the window's thread has not turned for a while, the job pauses a
-/// moment, so that whatever the window waits for, that the job keeps taking, comes free.
-void giveWay();
-/// The same for the tightest loops, such as each row made: looks at the clock only now and then.
-void giveWayInLoop();
+/// Runs `cleanup` now when the calling thread may use the databases, otherwise once the job that has them
+/// has ended: for a destructor, which cannot refuse.
+void whenOwnerLeaves(std::function<void()> cleanup);
+/// The owner's pace, at a step of a statement.
+void paceStatement();
 
 }  // namespace qorin

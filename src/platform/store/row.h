@@ -14,10 +14,8 @@ using Assignments = std::vector<std::pair<Name, Value>>;
 class Row {
  public:
   Row() : Row(Table()) {}
-  // A long job that makes or copies rows by the million lets the window's thread have the heap now and
-  // then: on some systems one thread's allocations keep the others waiting.
-  explicit Row(Table table) : table_(std::move(table)), values_(table_.blanks()) { giveWayInLoop(); }
-  Row(const Row& other) : table_(other.table_), id_(other.id_), values_(other.values_) { giveWayInLoop(); }
+  explicit Row(Table table) : table_(std::move(table)), values_(table_.blanks()) {}
+  Row(const Row& other) = default;
   Row(Row&&) noexcept = default;
   Row& operator=(const Row&) = default;
   Row& operator=(Row&&) noexcept = default;

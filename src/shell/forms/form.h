@@ -4,6 +4,7 @@
 
 #include "platform/report/report.h"
 #include "shell/forms/context.h"
+#include "shell/forms/frmbar.h"
 #include "shell/forms/item.h"
 #include "shell/forms/messages.h"
 

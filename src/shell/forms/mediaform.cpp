@@ -67,7 +67,9 @@ void MediaForm::write() {
   if (std::ranges::none_of(picks_->rows(), [this](const Row& row) { return picks_->isTicked(row); }))
     return boxwow(settings_.nothingTicked);
   logerror errors;
-  MediaBatch batch = asLongJob([&] { return build(picks_->ticked(), errors); });
+  // Taken from the grid before the job: its rows are the view's, which the window's thread draws.
+  const RowSet ticked = picks_->ticked();
+  MediaBatch batch = asLongJob([&] { return build(ticked, errors); });
   if (showerr(errors) || !writedisk(context(), batch)) return;
   written_ = std::move(batch);
   focus("印表");

@@ -1,27 +1,15 @@
 #include "shell/forms/messages.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QStyleOptionProgressBar>
-#include <QThread>
 #include <QTimer>
-#include <QWindow>
-#include <future>
-#include <mutex>
-#include <thread>
-
-#include "platform/store/owner.h"
-#include "platform/system/shutdown.h"
 
 #include "platform/values/refusal.h"
 #include "shell/forms/form.h"
@@ -158,20 +146,30 @@ bool refuse(const QString& text) {
   return false;
 }
 
+QString failureMessage(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(std::move(failure));
+  } catch (const Refusal& refusal) {
+    return refusal.message();
+  } catch (const std::exception& fault) {
+    return "程式發生未預期的錯誤, 這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
+  } catch (...) {
+    return "程式發生未預期的錯誤, 這項作業沒有完成.";
+  }
+}
+
 bool attempt(const std::function<void()>& work) {
-  QString message;
   try {
     work();
     return true;
-  } catch (const Refusal& refusal) {
-    message = refusal.message();
-  } catch (const std::exception& fault) {
-    message = "程式發生未預期的錯誤, 這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
+  } catch (...) {
+    return refuse(failureMessage(std::current_exception()));
   }
-  return refuse(message);
 }
 
-Placard::Placard() : QDialog(frontWindow(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+Placard::Placard(Layer layer)
+    : QDialog(frontWindow(), Qt::Dialog | Qt::FramelessWindowHint |
+                                 (layer == Layer::OnTop ? Qt::WindowStaysOnTopHint : Qt::Widget)) {
   QPalette colours = palette();
   colours.setColor(QPalette::Window, look::kNavy);
   colours.setColor(QPalette::WindowText, Qt::white);
@@ -206,245 +204,6 @@ waitwindow::waitwindow(const QString& text, int milliseconds) {
   timer->setTimerType(Qt::PreciseTimer);
   connect(timer, &QTimer::timeout, this, &QDialog::accept);  // A placard refuses to be closed otherwise.
   timer->start(milliseconds);
-}
-
-/// The bar of a job that has not told its steps: a block that sweeps across the groove, a stride at each
-/// look. The style's own busy bar redraws its slanted stripes many times a second, each a fill that the
-/// painter shares out among threads, which a slow system lets fall behind the job.
-class SweepingBar : public QProgressBar {
- public:
-  void sweep() {
-    stride_ = (stride_ + 1) % kStrides;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (maximum() != 0) return QProgressBar::paintEvent(event);
-    QPainter painter(this);
-    QStyleOptionProgressBar groove;
-    initStyleOption(&groove);
-    groove.minimum = 0;
-    groove.maximum = 1;
-    groove.progress = 0;
-    style()->drawControl(QStyle::CE_ProgressBarGroove, &groove, &painter, this);
-    const QRect inside = rect().adjusted(2, 2, -2, -2);
-    const int block = inside.width() / 4;
-    // Out at the right and in again at the left, as the system's own marquee bar goes.
-    const int travel = inside.width() + block;
-    const int left = inside.left() - block + travel * stride_ / kStrides;
-    painter.fillRect(
-        QRect(left, inside.top(), block, inside.height()).intersected(inside), palette().highlight());
-  }
-
- private:
-  static constexpr int kStrides = 50;  // two seconds a sweep
-  int stride_ = 0;
-};
-
-namespace {
-
-constexpr int kLongestWaitForWindowMs = 1'000;
-constexpr int kPartsOfStep = 100;
-// How often the window shows how far the job has come, and how long a job that tells nothing runs before
-// the window shows: a moment that a person hardly notices.
-constexpr int kLookMs = 40;
-constexpr auto kShowAfter = std::chrono::milliseconds(300);
-const char* const kWorking = "處理中, 請稍候…";
-
-/// While a job runs, the close boxes of the windows do nothing: the system's requests to close would
-/// otherwise reach the screens, which wait for the job.
-class ClosingHeld : public QObject {
- public:
-  ClosingHeld() { qApp->installEventFilter(this); }
-  ~ClosingHeld() override { qApp->removeEventFilter(this); }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close || !event->spontaneous()) return false;
-    event->ignore();
-    return true;
-  }
-};
-
-struct Waiting {
-  QPointer<QObject> context;
-  std::function<void()> then;
-};
-
-// This thread's alone: only the window's own thread puts itself off.
-std::vector<Waiting> waiting;
-
-/// What waited for the job comes after it, each in its turn of the event loop, as the readers that the
-/// loop starts always do.
-void releaseWaiting() {
-  for (Waiting& each : std::exchange(waiting, {})) {
-    if (each.context) QMetaObject::invokeMethod(each.context, std::move(each.then), Qt::QueuedConnection);
-  }
-}
-
-QWidget* mainWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && window->inherits("QMainWindow")) return window;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-void onWindowThread(QObject* context, std::function<void()> then) {
-  if (QThread::currentThread() == qApp->thread()) return then();
-  QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
-}
-
-void whenStoreFree(QObject* context, std::function<void()> then) {
-  if (mayUseStore()) return then();
-  waiting.push_back({context, std::move(then)});
-}
-
-struct frmbar::State {
-  std::mutex mutex;
-  QString label = kWorking;
-  int max = 0;  // until the job tells its steps, the bar runs without an end
-  int value = 0;
-  double part = 0;
-  bool told = false;
-  bool changed = false;
-  std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
-};
-
-frmbar::frmbar() : state_(std::make_unique<State>()) {}
-
-frmbar::~frmbar() = default;
-
-void frmbar::setMax(int steps) {
-  {
-    const std::lock_guard lock(state_->mutex);
-    state_->max = std::max(steps, 1);
-    state_->value = 0;
-    state_->part = 0;
-    state_->told = state_->changed = true;
-  }
-  if (mayUseStore() && !storeTaken()) refresh();
-}
-
-void frmbar::grow(const QString& label) {
-  {
-    const std::lock_guard lock(state_->mutex);
-    state_->label = label;
-    ++state_->value;
-    state_->part = 0;
-    state_->told = state_->changed = true;
-  }
-  giveWay();
-  if (mayUseStore() && !storeTaken()) refresh();
-}
-
-void frmbar::part(double done) {
-  {
-    const std::lock_guard lock(state_->mutex);
-    state_->part = std::clamp(done, 0.0, 1.0);
-    state_->changed = true;
-  }
-  giveWay();
-}
-
-void frmbar::runJob(const std::function<void()>& work) {
-  // A job's own code that asks for a job runs it as part of the one under way.
-  if (storeTaken() && mayUseStore()) return work();
-  if (storeTaken()) throw std::logic_error("a long job started by the window while another runs");
-  {
-    const std::lock_guard lock(state_->mutex);
-    state_->began = std::chrono::steady_clock::now();
-  }
-  QEventLoop loop;
-  std::promise<std::thread::id> named;
-  std::promise<void> start;
-  std::exception_ptr failure;
-  // A thread of Qt's own: the fonts that a report measures are Qt's per thread, and are let go of well
-  // only by a thread that Qt ends itself.
-  const std::unique_ptr<QThread> worker(QThread::create([&, started = start.get_future()] {
-    named.set_value(std::this_thread::get_id());
-    started.wait();
-    try {
-      work();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    QMetaObject::invokeMethod(
-        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-  }));
-  worker->start();
-  {
-    const StoreOwner owner(named.get_future().get());
-    const ClosingHeld closing;
-    const ShutdownHold ending("正在執行作業, 請等候作業完成.");
-    start.set_value();
-    // Every turn counts, also those inside the showing of the progress window, where the look waits: the
-    // job gives way only to a window that has stopped turning.
-    const QMetaObject::Connection turning = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [] { windowTurned(); });
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [this] {
-      windowTurned();
-      refresh();
-    });
-    look.start(kLookMs);
-    // Keys and clicks stay in the queue until the job has ended.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(turning);
-    worker->wait();
-  }
-  window_.reset();
-  label1_ = nullptr;
-  bar1_ = nullptr;
-  releaseWaiting();
-  if (failure) std::rethrow_exception(failure);
-}
-
-void frmbar::refresh() {
-  State shown;
-  {
-    const std::lock_guard lock(state_->mutex);
-    if (!window_ && !state_->told && std::chrono::steady_clock::now() - state_->began < kShowAfter) return;
-    // A bar that sweeps moves on at every look.
-    if (window_ && !state_->changed && state_->max != 0) return;
-    state_->changed = false;
-    shown.label = state_->label;
-    shown.max = state_->max;
-    shown.value = state_->value;
-    shown.part = state_->part;
-  }
-  if (!window_) show(shown.label);
-  label1_->setText(label1_->fontMetrics().elidedText(shown.label, Qt::ElideMiddle, label1_->width()));
-  if (shown.max == 0) {
-    bar1_->setRange(0, 0);
-    bar1_->sweep();
-  } else {
-    bar1_->setRange(0, shown.max * kPartsOfStep);
-    // The step told last is under way: the bar holds the steps before it and how far it has come.
-    const double done = std::max(shown.value - 1, 0) + shown.part;
-    bar1_->setValue(int(std::min(done, double(shown.max)) * kPartsOfStep));
-  }
-  window_->repaint();
-}
-
-void frmbar::show(const QString& label) {
-  window_ = std::make_unique<Placard>();
-  window_->setAttribute(Qt::WA_ShowWithoutActivating);
-  window_->setFixedWidth(560);
-  window_->layout()->addWidget(label1_ = plainLabel(label));
-  window_->layout()->addWidget(bar1_ = new SweepingBar);
-  window_->adjustSize();
-  // Over the middle of the program's window, whichever screen opened the job.
-  if (const QWidget* over = mainWindow()) {
-    window_->move(over->frameGeometry().center() - QPoint(window_->width() / 2, window_->height() / 2));
-  }
-  window_->show();
-  // The system draws a window only once it has placed it on the screen; until then the window waits,
-  // so that it stands whole from its first moment.
-  const QDeadlineTimer patience(kLongestWaitForWindowMs);
-  while (!window_->windowHandle()->isExposed() && !patience.hasExpired())
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
 }  // namespace qorin

@@ -1,5 +1,6 @@
 #include "shell/screens/dbfpack.h"
 
+#include "shell/forms/frmbar.h"
 #include "shell/forms/messages.h"
 #include "shell/rules/upgrade.h"
 

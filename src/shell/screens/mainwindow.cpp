@@ -260,6 +260,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Qt's quit at the end of the session closes every window; a person's close is spontaneous.
   if (ending_ && !event->spontaneous()) return event->accept();
   event->ignore();
+  // A close given while a job runs, before its window stands over this one, is dropped as one given after.
+  if (storeTaken()) return;
   // The close box, and Alt+F4 on the desktops that keep it for themselves, mean the change of user.
   QMetaObject::invokeMethod(
       this, [this] { logout(); }, Qt::QueuedConnection);

@@ -35,7 +35,10 @@ void s7系統資料備份::browse() {
 }
 
 void s7系統資料備份::start() {
-  const QStringList failures = asLongJob([&] { return backUp(station(), vars().text("備份位置"), *this); });
+  frmbar progress;
+  progress.standClearOf(line_);
+  const QString folder = vars().text("備份位置");
+  const QStringList failures = progress.run([&] { return backUp(station(), folder, *this); });
   complete_ = failures.isEmpty();
   show(complete_ ? "資料備份完成!" : "備份不完整, 請排除問題後再按<確定>重試.");
   for (const QString& failure : failures) boxplain(failure);

@@ -1,0 +1,16 @@
+#include "shell/forms/application.h"
+
+#include "shell/forms/jobrunner.h"
+
+namespace qorin {
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    showFailure(std::current_exception());
+    return false;
+  }
+}
+
+}  // namespace qorin
