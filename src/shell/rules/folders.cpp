@@ -39,7 +39,9 @@ void copyFile(const QString& source, const QString& target, const QString& shown
 void copydir(const QDir& srcdir, const QDir& tardir, Progress& progress) {
   makeFolder(tardir.path());
   const QStringList names = plainFiles(srcdir);
-  progress.setMax(int(names.size()));
+  std::vector<double> sizes;
+  for (const QString& name : names) sizes.push_back(double(QFileInfo(srcdir.filePath(name)).size()));
+  progress.setWeights(sizes);
   for (const QString& name : names) {
     progress.grow("複製到: " + QDir::toNativeSeparators(tardir.filePath(name)));
     copyFile(srcdir.filePath(name), tardir.filePath(name), {}, &progress);

@@ -14,6 +14,27 @@ const QString kMain = "qorin";
 constexpr int kRowsAtATime = 2'000;
 constexpr int kFlushEveryMs = 250;
 
+// What the steps of the jobs weigh on their one bar, in rows carried: copying this many bytes takes as long
+// as carrying a row, a container's check after its carry a quarter of the carry, and giving a pack's free
+// space back a little longer than rebuilding the indexes of all the tables.
+constexpr double kBytesPerRow = 300;
+constexpr double kCheckPerRow = 0.25;
+constexpr double kCompactionPerRow = 1.3;
+
+/// Every row of the container's tables.
+double rowsIn(const QString& container) {
+  Database database(container);
+  double rows = 0;
+  for (const Table& table : database.catalog()) rows += database.from(table.name()).count();
+  return rows;
+}
+
+double bytesIn(const QDir& folder) {
+  double bytes = 0;
+  for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) bytes += double(file.size());
+  return bytes / kBytesPerRow;
+}
+
 /// Keeps the other workstations out, and says so in the program folder, while it lives.
 class Conversion {
  public:
@@ -148,8 +169,17 @@ void Upgrade::applyRelease() {
   if (containers.size() != 1 && !folder("datanew").exists()) return;
   const Conversion conversion(station_);
   if (containers.size() == 1) {
+    const bool converts =
+        folder("database").exists(containers.front()) && versionOf(release) > versionOf(folder("database"));
+    std::vector<double> phases{double(Database(release.filePath(containers.front())).catalog().size())};
+    if (converts) {
+      phases.push_back(versionOf(release) > versionOf(folder("backup")) ? bytesIn(folder("database")) : 0);
+      phases.push_back(bytesIn(release));
+      phases.push_back(rowsIn(station_.containerPath(datadir_)) * (1 + kCheckPerRow));
+    }
+    progress_.setPhases(phases);
     dbszap(release.filePath(containers.front()));
-    if (folder("database").exists(containers.front()) && versionOf(release) > versionOf(folder("database"))) {
+    if (converts) {
       backupdb(release);
       datatrans(release, containers.front());
     }
@@ -165,6 +195,9 @@ void Upgrade::dbreindex() {
   if (containers.size() != 1 || versionOf(folder("database")) > versionOf(structure)) {
     throw Refusal("資料結構版本比現行資料庫版本舊, 無法重建索引");
   }
+  // The backup, the structure's copy and the carry, each by its size.
+  progress_.setPhases({versionOf(structure) > versionOf(folder("backup")) ? bytesIn(folder("database")) : 0,
+                       bytesIn(structure), rowsIn(station_.containerPath(datadir_)) * (1 + kCheckPerRow)});
   station_.close();
   std::exception_ptr failure;
   try {
@@ -209,13 +242,21 @@ void Upgrade::dbsmove(const QString& srcdbs, const QString& tardbs) {
     throw Refusal(
         "資料庫已損毀, 無法轉換:\n" + QDir::toNativeSeparators(source.catalog().empty() ? srcdbs : tardbs));
   }
-  progress_.setMax(int(target.catalog().size()));
+  std::vector<double> weights;
+  double rows = 0;
+  for (const Table& table : target.catalog()) {
+    weights.push_back(source.has(table.name()) ? 1 + source.from(table.name()).count() : 1);
+    rows += weights.back();
+  }
+  weights.push_back(rows * kCheckPerRow);
+  progress_.setWeights(weights);
   Transaction transaction(target);
   for (const Table& table : target.catalog()) {
     progress_.grow("轉入 <- " + QDir::toNativeSeparators(folder("database").filePath(table.name().text())));
     if (source.has(table.name())) carryRows(source, target, table.name(), progress_);
   }
   transaction.commit();
+  progress_.grow("檢查: " + QDir::toNativeSeparators(tardbs));
   target.verify();
 }
 
@@ -270,13 +311,19 @@ void dbbackup(Workstation& station, Progress& progress) {
 void dbpack(Workstation& station, Progress& progress) {
   const Presence::Alone alone(station.presence());
   Database& database = station.database();
-  progress.setMax(int(database.catalog().size()));
+  // Each table by its rows; giving the free space back takes longer than all the tables together.
+  std::vector<double> weights;
+  double rows = 0;
+  for (const Table& table : database.catalog()) {
+    weights.push_back(1 + database.from(table.name()).count());
+    rows += weights.back();
+  }
+  weights.push_back(rows * kCompactionPerRow);
+  progress.setWeights(weights);
   for (const Table& table : database.catalog()) {
     progress.grow("重整: " + kMain.toUpper() + ": " + table.name().text());
     database.reindex(table.name());
   }
-  // Giving the free space back takes longer than all the tables together: it has the bar to itself.
-  progress.setMax(1);
   progress.grow("重整: " + kMain.toUpper());
   database.compact([&](double done) { progress.part(done); });
 }
