@@ -101,6 +101,23 @@ TEST_F(Jobs, ADialogThatOpensDuringAJobClosesAndTheJobEnds) {
   EXPECT_FALSE(ui.hasMessage());
 }
 
+// A box that still stands when its job ends outlives the job's window, and the databases are free again.
+TEST_F(Jobs, ABoxThatOutlivesItsJobStandsUntilItIsAnswered) {
+  HeldJob job;
+  bool ended = false;
+  onceTheWindowStands([&] {
+    job.letGo();
+    boxinfo("提示");
+  });
+  ui.run([&] {
+    job.run();
+    ended = true;
+  });
+  EXPECT_FALSE(storeTaken());
+  EXPECT_EQ(ui.ok(), "提示");
+  EXPECT_TRUE(ended);
+}
+
 // A failure on the window's thread in the middle of a job leaves the job the databases and its own result,
 // and the window turning; it is told once the job has ended.
 TEST_F(Jobs, AReadByATimerDuringAJobLeavesTheJobItsDatabasesAndItsResult) {

@@ -65,6 +65,7 @@ class ProgressWindow : public Placard {
   ProgressWindow() : Placard(Placard::Layer::AboveItsOwner) {
     // Over every window of the program until the job ends; owned by the window in front, so never behind it.
     setWindowModality(Qt::ApplicationModal);
+    setProperty(kGoesWithItsJob, true);
   }
 };
 

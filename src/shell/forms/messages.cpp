@@ -91,7 +91,10 @@ QLabel* plainLabel(const QString& text) {
 }  // namespace
 
 QWidget* frontWindow() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* modal = QApplication::activeModalWidget();
+  // A job's window goes when its job ends, and a dialog opened meanwhile may stand longer.
+  while (modal && modal->property(kGoesWithItsJob).toBool()) modal = modal->parentWidget();
+  if (modal) return modal;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible() && window->inherits("QMainWindow")) return window;
   }

@@ -40,6 +40,8 @@ QString failureMessage(std::exception_ptr failure);
 
 /// The window that a new dialog belongs to.
 QWidget* frontWindow();
+/// The property of a window that goes with its job: no dialog belongs to it.
+inline constexpr char kGoesWithItsJob[] = "goesWithItsJob";
 
 /// A window without a title that the user can neither move nor close. Its edge shows on any
 /// background, the navy desktop too.
