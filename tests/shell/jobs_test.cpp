@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <semaphore>
@@ -34,7 +35,10 @@ class HeldJob {
 void onceTheWindowStands(std::function<void()> then) {
   auto* look = new QTimer;
   QObject::connect(look, &QTimer::timeout, [look, then = std::move(then)] {
-    if (!QApplication::activeModalWidget() || !storeTaken()) return;
+    const bool stands = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* each) {
+      return each->isVisible() && each->findChild<QProgressBar*>();
+    });
+    if (!stands || !storeTaken()) return;
     look->deleteLater();
     look->stop();
     then();
