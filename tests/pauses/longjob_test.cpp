@@ -35,6 +35,27 @@ Placard* progressWindow() {
   return nullptr;
 }
 
+/// Every value that the progress window's bar shows while it lives, in order.
+class BarWatch {
+ public:
+  BarWatch() {
+    QObject::connect(&look_, &QTimer::timeout, [this] {
+      Placard* shown = progressWindow();
+      if (!shown) return;
+      const auto* bar = shown->findChild<QProgressBar*>();
+      if (bar->maximum() > 0 && (values.empty() || values.back() != bar->value()))
+        values.push_back(bar->value());
+    });
+    look_.start(5);
+  }
+  bool neverWentBack() const { return std::ranges::is_sorted(values); }
+
+  std::vector<int> values;
+
+ private:
+  QTimer look_;
+};
+
 void addGoods(Database& database, int count) {
   Transaction transaction(database);
   RowSet goods(database.table("pro"));
@@ -65,11 +86,15 @@ TEST_F(LongJobs, ARebuildOfManyRowsLeavesTheEventLoopNoLongPause) {
       shown->grab().save(path);
   });
   look.start(100);
+  const BarWatch bar;
   {
     frmbar progress;
     progress.run([&] { Upgrade(station, "qorin", progress).dbreindex(); });
   }
   EXPECT_LT(pauses.longest(), kLongestPauseMs);
+  // One bar over the backup, the structure's copy and the carry, which only goes forward.
+  EXPECT_TRUE(bar.neverWentBack()) << testing::PrintToString(bar.values);
+  EXPECT_GE(bar.values.size(), 5U);
   EXPECT_EQ(db().from("pro").count(), 300'000);
   // Carrying the one big table takes most of the time, and the bar moves all the while.
   const auto carried = std::ranges::find_if(valuesByStep, [](const auto& step) {
@@ -84,11 +109,15 @@ TEST_F(LongJobs, APackOfManyRowsLeavesTheEventLoopNoLongPause) {
   addGoods(db(), 600'000);
   window.closeScreens();
   const LongestPause pauses;
+  const BarWatch bar;
   {
     frmbar progress;
     progress.run([&] { dbpack(station, progress); });
   }
   EXPECT_LT(pauses.longest(), kLongestPauseMs);
+  // One bar over the tables and the giving back of the free space, which only goes forward.
+  EXPECT_TRUE(bar.neverWentBack()) << testing::PrintToString(bar.values);
+  EXPECT_GE(bar.values.size(), 5U);
   EXPECT_EQ(db().from("pro").count(), 600'000);
 }
 
@@ -219,7 +248,8 @@ TEST_F(LongJobs, WhileAJobHasTheDatabaseTheWindowRunsNoStatement) {
 class HeldInTheCopyBack : public Progress {
  public:
   explicit HeldInTheCopyBack(frmbar& window) : window_(window) {}
-  void setMax(int steps) override { window_.setMax(steps); }
+  void setPhases(const std::vector<double>& weights) override { window_.setPhases(weights); }
+  void setWeights(const std::vector<double>& weights) override { window_.setWeights(weights); }
   void grow(const QString& label) override { window_.grow(label); }
   void part(double done) override {
     window_.part(done);

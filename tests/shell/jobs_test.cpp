@@ -190,6 +190,31 @@ TEST_F(Jobs, WhatAPersonGivesDuringAJobIsNotDoneAfterIt) {
   EXPECT_EQ(ui.text(box), before);
 }
 
+// The browsed goods printed to a PDF while the window grows during the print: the grid's slide, put off by
+// the measuring job, waits for the painting job that follows at once too, and the PDF is saved.
+TEST_F(Jobs, APrintOfTheBrowsedGoodsIsSavedWhileTheWindowGrows) {
+  addGoods(db(), 3'000);
+  printers.names.clear();
+  open("a5貨品資料");
+  ui.page("瀏覽");
+  for (int row = 0; row < 87; ++row) ui.key(Qt::Key_Down);
+  auto* grows = new QTimer(&window);
+  QObject::connect(grows, &QTimer::timeout, [this, grows] {
+    if (!storeTaken()) return;
+    grows->deleteLater();
+    grows->stop();
+    window.resize(window.width(), window.height() + 200);
+  });
+  grows->start(1);
+  ui.alt('P');
+  EXPECT_THAT(ui.ok().toStdString(), testing::HasSubstr("未安裝任何印表機"));
+  ui.click("印表機輸出");
+  const QString pdf = ui.chooseFile();
+  EXPECT_THAT(ui.ok().toStdString(), testing::HasSubstr("報表已存成 PDF 檔"));
+  EXPECT_FALSE(ui.hasMessage());
+  EXPECT_THAT(pdfText(pdf).toStdString(), testing::HasSubstr("0003000"));
+}
+
 class PutOff : public Jobs {
  protected:
   void SetUp() override {
