@@ -91,6 +91,31 @@ TEST_F(ReceivedNotes, WhatIsMissingIsAskedForInOrder) {
   EXPECT_EQ(ui.text("預定兌現日"), "0116/03/02");
 }
 
+// A new note with nothing typed into it is no change, whether the book is empty or not; one number is.
+TEST_F(ReceivedNotes, ANewNoteAsksNothingUntilSomethingIsTyped) {
+  open("b1收票作業");
+  EXPECT_EQ(ui.focused(), "票據號碼");
+  ui.alt('A');
+  EXPECT_FALSE(ui.hasMessage());
+  ui.click("新增");
+  EXPECT_FALSE(ui.hasMessage());
+  EXPECT_TRUE(db().from("chki").count() == 0);
+
+  ui.type("ab1");
+  ui.alt('A');
+  EXPECT_EQ(ui.answer(QMessageBox::Cancel), "資料已修改, 是否存檔?");
+  EXPECT_EQ(ui.text("票據號碼"), "AB1");
+  EXPECT_EQ(ui.text("收票日期"), "0115/12/26");
+
+  addReceived();
+  ui.alt('A');
+  ui.no();
+  ui.alt('L');
+  ui.alt('A');
+  ui.alt('A');
+  EXPECT_FALSE(ui.hasMessage()) << "a new note after a stored one";
+}
+
 TEST_F(ReceivedNotes, UnknownBranchesAndAccountsAreEmptiedOrAdded) {
   addReceived();
   open("b1收票作業");

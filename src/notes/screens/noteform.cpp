@@ -49,7 +49,8 @@ ReceivedNoteForm::ReceivedNoteForm(Context& context, Settings settings)
 Item ReceivedNoteForm::noteNumberBox() {
   return box("票據號碼:", "票據號碼").onLeave([this] {
     if (!keyvalid({"票據號碼"})) return false;
-    if (startsAfresh()) startReceivedNote(row(), today());
+    // An untyped box leaves a new note as untouched as it was: leaving it asks nothing later.
+    if (startsAfresh()) fillIn([this] { startReceivedNote(row(), today()); });
     return true;
   });
 }

@@ -184,9 +184,12 @@ void baseform::reactivated() {
 }
 
 void baseform::propose(const Name& field, const Value& value) {
-  if (!row().isBlank(field)) return;
+  if (row().isBlank(field)) fillIn([&] { row().set(field, value); });
+}
+
+void baseform::fillIn(const Action& work) {
   const bool wasChanged = draft_.isChanged();
-  row().set(field, value);
+  work();
   if (!wasChanged) draft_.countAsUnchanged();
 }
 

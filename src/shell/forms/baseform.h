@@ -94,6 +94,9 @@ class baseform : public Form {
   bool seek(const Values& key);
   /// Fills a blank field. That is no change of the user's, so it locks no page and raises no question.
   void propose(const Name& field, const Value& value);
+  /// The screen's own work on the row, such as what a rule does on leaving a box that was not typed in:
+  /// while the user has changed nothing, it is no change of theirs either.
+  void fillIn(const Action& work);
   /// Asks what to do with unsaved changes. False when the user stays with them.
   bool mayLeaveRow();
   /// Writes the row and its lines now, without hooks that ask and without a notice.
