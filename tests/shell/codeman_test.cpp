@@ -16,35 +16,67 @@ class CodeTables : public ScreenTest {
   }
 };
 
-TEST_F(CodeTables, AGridWithDuplicatesCannotBeLeftAndBlankCodesGo) {
+// What the table holds at every moment is what the grid could be left with: a taken code is refused in its
+// cell and stored nowhere, a line without a code is not stored, and after every notice, however it is
+// closed, what is typed next adds to the cell (Backspace takes one character, not a selection).
+TEST_F(CodeTables, ATableHoldsEachCodeOnceAndANoticeLeavesNothingSelected) {
+  const QStringList untouched = {"01|管理部", "02|財務部", "03|業務部", "04|生產部"};
+  const auto held = [this] { return stored("c_dept", {"部門代號", "部門名稱"}); };
   openDepartments();
   ui.key(Qt::Key_F3);
   ui.type("\t沒有代號\t");
+  EXPECT_EQ(held(), untouched) << "a line without a code";
   ui.key(Qt::Key_F3);
-  ui.type("01\t研發部");
-  ui.screenshot("代碼管理");
-  ui.click("代碼說明");
-  EXPECT_EQ(ui.errors(), QStringList{"部門代號=01 重覆"});
-  // Back in the cell after the notice, what is typed adds to the value: nothing there is selected.
-  ui.type("一");
-  ui.click("代碼說明");
-  ui.errors();
-  ui.key(Qt::Key_Escape);
-  ui.errors();
-  ui.clickCell(1, "部門代號");
-  ui.type("00");
-  EXPECT_THAT(print(), AllOf(Has("部門代碼表"), Has("00 研發部一")));
-  EXPECT_EQ(departments(), (QStringList{"00", "01", "02", "03", "04"}));
+  ui.type("01\t");
+  EXPECT_EQ(ui.ok(), "部門代號=01 重覆");
+  EXPECT_EQ(held(), untouched);
+  ui.key(Qt::Key_Backspace);
+  ui.type("5\t研發部");
+  ui.key(Qt::Key_Down);
+  EXPECT_THAT(held(), Contains("05|研發部"));
 
-  ui.clickCell(4, "部門名稱");
+  const int line = ui.currentRow();
+  ui.clickCell(line, "部門代號");
+  ui.type("04");
+  ui.key(Qt::Key_Up);
+  ui.key(Qt::Key_Escape);  // the other way out of the notice
+  EXPECT_EQ(ui.currentRow(), line);
+  ui.key(Qt::Key_Backspace);
+  ui.type("6");
+  ui.key(Qt::Key_Up);
+  EXPECT_EQ(held(), (QStringList{"01|管理部", "02|財務部", "03|業務部", "04|生產部", "06|研發部"}));
+
+  // Codes that occur twice all the same, from elsewhere, keep the user in the grid with their list.
+  add("c_dept", {{"部門代號", "03"}, {"部門名稱", "別處的"}});
+  ui.clickCell(1, "部門名稱");
+  ui.alt('C');
+  EXPECT_EQ(ui.errors(), QStringList{"部門代號=03 重覆"});
+  ui.type("X");
+  EXPECT_EQ(ui.text("部門名稱"), "財務部X");
+  ui.key(Qt::Key_F4);
+  EXPECT_EQ(ui.no(), "確定刪除部門代號=02 本筆資料?");
+  ui.type("Y");
+  ui.alt('C');
+  EXPECT_EQ(ui.errors(), QStringList{"部門代號=03 重覆"});
+  EXPECT_EQ(ui.text("部門名稱"), "財務部XY");
+  ui.clickCell(ui.currentRow() + 2, "部門代號");
+  ui.type("07");
+  ui.alt('C');
+  EXPECT_EQ(ui.title(), "");
+  EXPECT_EQ(held(), (QStringList{"01|管理部", "02|財務部XY", "03|業務部", "04|生產部", "06|研發部", "07|別處的"}));
+}
+
+TEST_F(CodeTables, DeletingAsksAndLeavesThePointerOnTheNextLine) {
+  openDepartments();
+  ui.clickCell(3, "部門名稱");
   ui.key(Qt::Key_F4);
   EXPECT_EQ(ui.no(), "確定刪除部門代號=04 本筆資料?");
-  ui.type("製造部");
+  ui.type("二廠");
   ui.key(Qt::Key_Up);
   ui.key(Qt::Key_F4);
   ui.yes();
-  EXPECT_THAT(stored("c_dept", {"部門代號", "部門名稱"}),
-              ElementsAre("00|研發部一", "01|管理部", "02|財務部", "04|製造部"));
+  EXPECT_THAT(stored("c_dept", {"部門代號", "部門名稱"}), ElementsAre("01|管理部", "02|財務部", "04|生產部二廠"));
+  EXPECT_THAT(print(), AllOf(Has("部門代碼表"), Has("04 生產部二廠")));
   ui.alt('C');
   EXPECT_EQ(ui.title(), "");
 }

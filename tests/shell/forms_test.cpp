@@ -442,7 +442,10 @@ TEST_F(Forms, LinesAreTypedSavedRenamedAndDeletedWithTheirRow) {
   ui.type("V1\n\n\n\n\n\n\n\t");
   ui.type("a\n1\nb\n-2\n");
   EXPECT_EQ(ui.ok(), "負數");
-  ui.type("2\n");
+  // The cell is as it was left, with nothing selected for the next key to replace.
+  ui.key(Qt::Key_Home);
+  ui.key(Qt::Key_Delete);
+  ui.type("\n");
   ui.screenshot("lines");
   EXPECT_EQ(ui.rows({"NO", "貨品"}), (QStringList{"1|A", "2|B", "3|"}));
   ui.type("\n\n");

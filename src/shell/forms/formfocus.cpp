@@ -100,7 +100,8 @@ bool Form::leaveBox() {
     current_ = nullptr;
   } else if (current_) {
     input.widget()->setFocus();
-    input.entered();
+    // Back in a grid's cell after its notice, what is typed next adds to the value, never replaces it.
+    actgrid_ && actgrid_->editing_ == &input ? input.resumed() : input.entered();
   }
   return released;
 }
@@ -336,7 +337,9 @@ bool Form::handleKey(QWidget* widget, const QKeyEvent& key) {
   if (const auto own = keys_.find(code); own != keys_.end()) {
     if (!leaveBox()) return true;
     if (actgrid_) actgrid_->editingRow_ = -1;  // Its cell was left, and is entered again.
+    const int notices = noticesShown();
     act(own->second);
+    if (actgrid_ && noticesShown() != notices) actgrid_->resumeCell();
     return true;
   }
   if ((code == Qt::Key_Up || code == Qt::Key_Down) && !actgrid_ && input && !usesArrows(*input)) {

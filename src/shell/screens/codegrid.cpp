@@ -32,7 +32,7 @@ void CodeGrid::reload() {
   setPosition(at);
 }
 
-// The row is stored with its first value, so that no other workstation tidies it away before.
+// The new line is stored once it has a code of its own.
 void CodeGrid::append() {
   if (form_.isReadOnly()) return;
   takeFocus();
@@ -40,13 +40,27 @@ void CodeGrid::append() {
   setPosition(rows().size() - 1, codeField(rows().table()));
 }
 
+// Only a line that the grid could be left with is stored: with a code, and one that no other row holds.
+// A taken code is refused in its cell; a line without a code lives on the screen only, and a stored one
+// whose code is emptied goes, as it would on leaving the grid.
 void CodeGrid::store(const Row& before, Row& after) {
+  Database& database = form_.database();
+  const Name& code = codeField(after.table());
   try {
-    Transaction transaction(form_.database());
-    if (before.id() == 0) {
-      after = form_.database().insert(after);
+    Transaction transaction(database);
+    if (!after.isBlank(code) &&
+        database.from(table_).where(field(code) == after[code] && !isRow(before)).exists()) {
+      throw Refusal(code.text() + u'=' + after.text(code) + " 重覆");
+    }
+    if (after.isBlank(code)) {
+      if (before.id() != 0) database.remove(before);
+      Row unstored(after.table());
+      unstored.take(after);
+      after = unstored;
+    } else if (before.id() == 0) {
+      after = database.insert(after);
     } else {
-      form_.database().update(before, after);
+      database.update(before, after);
     }
     transaction.commit();
   } catch (const Conflict&) {
