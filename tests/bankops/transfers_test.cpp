@@ -291,5 +291,15 @@ TEST_F(Transfers, MemoCodesAreWrittenAsTheyAreTypedAndEmptyOnesGoAtClosing) {
               testing::UnorderedElementsAre("會費|扣款", "租金|", "應付帳款|入帳"));
 }
 
+TEST_F(Transfers, AMemoCodeChangedElsewhereIsRefusedAndShownAsStored) {
+  open("g4轉帳摘要設定");
+  change("c_media", {}, {{"轉帳摘要", "別處改的"}});
+  ui.clickCell(0, "交易別");
+  ui.choose("", "扣款");
+  EXPECT_EQ(ui.ok(), "這筆資料已被其他工作站或其他視窗更改或刪除, 本次修改未存檔.");
+  EXPECT_EQ(ui.rows({"轉帳摘要", "交易別"}).value(0), "別處改的|入帳");
+  EXPECT_THAT(stored("c_media", {"交易別"}), Not(Contains("扣款")));
+}
+
 }  // namespace
 }  // namespace qorin::test

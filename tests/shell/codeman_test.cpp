@@ -63,7 +63,8 @@ TEST_F(CodeTables, ATableHoldsEachCodeOnceAndANoticeLeavesNothingSelected) {
   ui.type("07");
   ui.alt('C');
   EXPECT_EQ(ui.title(), "");
-  EXPECT_EQ(held(), (QStringList{"01|管理部", "02|財務部XY", "03|業務部", "04|生產部", "06|研發部", "07|別處的"}));
+  EXPECT_EQ(
+      held(), (QStringList{"01|管理部", "02|財務部XY", "03|業務部", "04|生產部", "06|研發部", "07|別處的"}));
 }
 
 TEST_F(CodeTables, DeletingAsksAndLeavesThePointerOnTheNextLine) {
@@ -75,10 +76,27 @@ TEST_F(CodeTables, DeletingAsksAndLeavesThePointerOnTheNextLine) {
   ui.key(Qt::Key_Up);
   ui.key(Qt::Key_F4);
   ui.yes();
-  EXPECT_THAT(stored("c_dept", {"部門代號", "部門名稱"}), ElementsAre("01|管理部", "02|財務部", "04|生產部二廠"));
+  EXPECT_THAT(
+      stored("c_dept", {"部門代號", "部門名稱"}), ElementsAre("01|管理部", "02|財務部", "04|生產部二廠"));
   EXPECT_THAT(print(), AllOf(Has("部門代碼表"), Has("04 生產部二廠")));
   ui.alt('C');
   EXPECT_EQ(ui.title(), "");
+}
+
+TEST_F(CodeTables, ALineChangedElsewhereIsRefusedAndShownAsStored) {
+  openDepartments();
+  const auto other = colleague();
+  {
+    Transaction transaction(other->database());
+    other->database().from("c_dept").where(field("部門代號") == "02").update({{"部門名稱", "別處改的"}});
+    transaction.commit();
+  }
+  ui.clickCell(1, "部門代號");
+  ui.type("09\t");
+  EXPECT_EQ(ui.ok(), "這筆資料已被其他工作站或其他視窗更改或刪除, 本次修改未存檔.");
+  EXPECT_THAT(ui.rows({"部門代號", "部門名稱"}), Contains("02|別處改的"));
+  EXPECT_THAT(
+      stored("c_dept", {"部門代號", "部門名稱"}), AllOf(Contains("02|別處改的"), Not(Contains("09|財務部"))));
 }
 
 TEST_F(CodeTables, NoOtherTableCanBeReachedThroughTheList) {

@@ -575,7 +575,7 @@ TEST_F(Forms, AProposedNumberTakenMeanwhileGivesWayToTheNext) {
   EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
 }
 
-TEST_F(Forms, UnsavedChangesAreAskedAboutAndAConflictKeepsThem) {
+TEST_F(Forms, UnsavedChangesAreAskedAboutAndAConflictShowsWhatIsStored) {
   addVouchers(2);
   openVoucher();
   ui.click("折讓");
@@ -590,10 +590,9 @@ TEST_F(Forms, UnsavedChangesAreAskedAboutAndAConflictKeepsThem) {
   change("out", field("出貨單號") == "0002", {{"折讓金額", 7}});
   ui.alt('S');
   EXPECT_THAT(ui.ok(), Has("其他工作站"));
-  EXPECT_EQ(ui.text("折讓"), "6");
-  ui.alt('N');
-  ui.no();
   EXPECT_EQ(ui.text("折讓"), "7");
+  ui.alt('N');
+  EXPECT_FALSE(ui.hasMessage()) << "nothing of the refused edit is left to ask about";
   EXPECT_EQ(stored("out", {"折讓金額"}), (QStringList{"5", "7"}));
 }
 

@@ -256,8 +256,16 @@ void baseform::newRow() {
 
 void baseform::write() {
   const Row typed = row();
-  const Row written = draft_.save(
-      {settings_.autoserialno, proposed_, [this] { return newcode(); }, [this] { duringsave(); }});
+  const std::optional<Row> asRead = draft_.stored();
+  Row written;
+  try {
+    written = draft_.save(
+        {settings_.autoserialno, proposed_, [this] { return newcode(); }, [this] { duringsave(); }});
+  } catch (const Conflict&) {
+    // The screen shows what is stored, as after any save; a row that is gone gives way to its neighbour.
+    if (!appendmode()) showRow(draft_.stored() ? draft_.stored() : nearest(asRead.value()));
+    throw;
+  }
   const bool wasProposed =
       appendmode() && !proposed_.isEmpty() && typed[settings_.key.front()] == Value(proposed_);
   draft_.show(written);
@@ -284,12 +292,7 @@ bool baseform::save() {
 
 void baseform::edited() {
   if (!forcesave() || isReadOnly() || appendmode() || isValueRefused() || !draft_.isChanged()) return;
-  try {
-    write();
-  } catch (const Conflict&) {
-    revert();  // Kept, the edit would be refused again at every key.
-    throw;
-  }
+  write();
 }
 
 void baseform::deleteRow() {

@@ -189,10 +189,16 @@ void Grid::setCell(int column, const Value& value) {
 
 void Grid::writeAtOnce(Database& database) {
   editableWhen = [this] { return !form_.isReadOnly(); };
-  onEdit = [&database](const Row& before, Row& after) {
-    Transaction transaction(database);
-    database.update(before, after);
-    transaction.commit();
+  onEdit = [this, &database](const Row& before, Row& after) {
+    try {
+      Transaction transaction(database);
+      database.update(before, after);
+      transaction.commit();
+    } catch (const Conflict&) {
+      // The line shows what is stored now; one that is gone keeps what it was.
+      if (const auto stored = database.reread(before)) *current() = *stored;
+      throw;
+    }
   };
 }
 

@@ -96,6 +96,15 @@ Row Draft::save(const Saving& saving) {
     Row written = write();
     transaction.commit();
     return written;
+  } catch (const Conflict&) {
+    // Kept, the edits would be refused again at every save: the draft stands on the row as it is stored
+    // now, or on none when it is gone. A new row was read from nowhere, and keeps what was typed.
+    if (isNew_) {
+      row_ = typed;
+    } else {
+      show(database_->reread(*stored_));
+    }
+    throw;
   } catch (...) {
     row_ = typed;
     throw;

@@ -55,7 +55,8 @@ class Draft {
   bool isTaken(const Names& fields) const;
 
   /// A screen's save: one transaction in which a new row takes its number, `during` runs and the row is
-  /// written. Answers the row as stored; when refused, the row is as it was.
+  /// written. Answers the row as stored; when refused, the row is as it was, but for a row that someone
+  /// else changed or deleted meanwhile (a Conflict): the draft then stands on it as stored now, or on none.
   Row save(const Saving& saving);
   /// A screen's delete: the stored row and its lines, with what `during` does, in one transaction.
   /// Answers the row that was deleted.
