@@ -594,6 +594,17 @@ TEST_F(Forms, UnsavedChangesAreAskedAboutAndAConflictShowsWhatIsStored) {
   ui.alt('N');
   EXPECT_FALSE(ui.hasMessage()) << "nothing of the refused edit is left to ask about";
   EXPECT_EQ(stored("out", {"折讓金額"}), (QStringList{"5", "7"}));
+
+  ui.fill("折讓", "8");
+  {
+    Transaction deleting(db());
+    db().from("out").where(field("出貨單號") == "0002").remove();
+    deleting.commit();
+  }
+  ui.alt('S');
+  EXPECT_THAT(ui.ok(), Has("其他工作站"));
+  EXPECT_EQ(ui.text("單號") + "|" + ui.text("折讓"), "0001|5") << "the row that is gone gives way";
+  EXPECT_EQ(stored("out", {"折讓金額"}), QStringList{"5"});
 }
 
 TEST_F(Forms, AReadOnlyRightWritesNothing) {
