@@ -208,6 +208,11 @@ TEST_F(LongJobs, WhileAJobHasTheDatabaseTheWindowRunsNoStatement) {
     } catch (const StoreTaken&) {
       refused = true;
     }
+    // The catalogue too, which the job may be rewriting, and the state of a transaction.
+    EXPECT_THROW(db().table("pro"), StoreTaken);
+    EXPECT_THROW(db().has("pro"), StoreTaken);
+    EXPECT_THROW(db().catalog(), StoreTaken);
+    EXPECT_THROW(db().requireTransaction(), StoreTaken);
     QTimer::singleShot(200, [&] { release = true; });
   });
   std::thread::id job;
