@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "shell/rules/backup.h"
 
@@ -37,6 +38,8 @@ void s7系統資料備份::browse() {
 void s7系統資料備份::start() {
   frmbar progress;
   progress.standClearOf(line_);
+  job_ = &progress;
+  const auto told = qScopeGuard([this] { job_ = nullptr; });
   const QString folder = vars().text("備份位置");
   const QStringList failures = progress.run([&] { return backUp(station(), folder, *this); });
   complete_ = failures.isEmpty();
@@ -46,9 +49,14 @@ void s7系統資料備份::start() {
 }
 
 // Told by the backup, on the job's thread.
+void s7系統資料備份::setWeights(const std::vector<double>& weights) { job_->setWeights(weights); }
+
 void s7系統資料備份::grow(const QString& label) {
+  job_->grow(label);
   onWindowThread(line_, [this, label] { show(label); });
 }
+
+void s7系統資料備份::part(double done) { job_->part(done); }
 
 void s7系統資料備份::show(const QString& label) {
   line_->setText(label);

@@ -13,10 +13,13 @@ class s7系統資料備份 : public Form, private Progress {
  private:
   void browse();
   void start();
+  void setWeights(const std::vector<double>& weights) override;
   void grow(const QString& label) override;
+  void part(double done) override;
   void show(const QString& label);
 
   QLabel* line_;
+  frmbar* job_ = nullptr;  // which tells the same steps on its bar
   bool complete_ = false;
 };
 
