@@ -254,5 +254,38 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, StaleSaves, testing::ValuesIn(kScreens), [
   return std::string(info.param.table) + (first ? "" : "_" + std::to_string(info.index));
 });
 
+using WindowSwitches = NotesTest;
+
+// A screen brought to the front again reads its row afresh and shows it, so that what it saves next is
+// over what it shows; edits in progress stay, and stay stale.
+TEST_F(WindowSwitches, AScreenBroughtBackShowsItsRowAsStoredAndKeepsEditsInProgress) {
+  addReceived({{"票據金額", 1234}});
+  const auto other = colleague();
+  const auto changeAmount = [&](int amount) {
+    Transaction transaction(other->database());
+    other->database().from("chki").update({{"票據金額", amount}});
+    transaction.commit();
+  };
+  open("b1收票作業");
+  open("a5貨品資料");
+  changeAmount(2000);
+  open("b1收票作業");
+  EXPECT_EQ(ui.text("票據金額"), "2,000.00");
+  ui.fill("收款內容", "別的貨款");
+  ui.alt('S');
+  EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
+  EXPECT_EQ(stored("chki", {"票據金額", "收款內容"}), QStringList{"2,000.00|別的貨款"});
+
+  ui.fill("收款內容", "未存的");
+  open("a5貨品資料");
+  changeAmount(3000);
+  open("b1收票作業");
+  EXPECT_EQ(ui.text("收款內容") + "|" + ui.text("票據金額"), "未存的|2,000.00");
+  ui.alt('S');
+  EXPECT_EQ(ui.ok(), "這筆資料已被其他工作站或其他視窗更改或刪除, 本次修改未存檔.");
+  EXPECT_EQ(ui.text("收款內容") + "|" + ui.text("票據金額"), "別的貨款|3,000.00");
+  EXPECT_EQ(stored("chki", {"票據金額", "收款內容"}), QStringList{"3,000.00|別的貨款"});
+}
+
 }  // namespace
 }  // namespace qorin::test
