@@ -14,9 +14,8 @@
 #endif
 
 #include "app/rules/startup.h"
-#ifdef _WIN32
 #include "stress/steps.h"
-#else
+#ifndef _WIN32
 #include "stress/disk.h"
 #endif
 
@@ -86,9 +85,7 @@ Part::Part(QString name, Play play) : name_(std::move(name)), play_(std::move(pl
 }
 
 std::optional<int> Part::playAsked(const QStringList& programArguments) {
-#ifdef _WIN32
   countDatabaseSteps();
-#endif
   QStringList arguments = programArguments.mid(1);
   const auto asked =
       std::ranges::find_if(arguments, [](const QString& word) { return word.startsWith(kPartOption); });
@@ -113,23 +110,65 @@ std::optional<int> Part::playAsked(const QStringList& programArguments) {
   return EXIT_SUCCESS;
 }
 
+namespace {
+
+/// As the power fails, or the task is ended: at once, with nothing more written.
+[[noreturn]] void dieNow() {
 #ifdef _WIN32
-int momentsOf(const std::function<void()>& work) {
+  TerminateProcess(GetCurrentProcess(), kKilled);
+#else
+  raise(SIGKILL);
+#endif
+  std::abort();
+}
+
+}  // namespace
+
+void cutAt(int step, const QString& told, const std::function<void()>& work) {
+#ifdef _WIN32
+  SetEvent(begun);
+#endif
+  atFileStep(
+      step,
+      [&] {
+        const QByteArray lost = QByteArray::number(cutPower(seed() * 7919U + unsigned(step)));
+        QFile file(told);
+        if (file.open(QIODevice::WriteOnly)) file.write(lost);
+        file.close();
+        dieNow();
+      },
+      work);
+#ifdef _WIN32
+  SetEvent(returned);
+#endif
+}
+
+#ifdef _WIN32
+std::string momentNamed(int moment) {
+  if (moment < stepsOfWork) return "step " + std::to_string(moment) + " of " + std::to_string(stepsOfWork);
+  return "millisecond " + std::to_string(moment - stepsOfWork) + " of the work, after its " +
+         std::to_string(stepsOfWork) + " steps";
+}
+
+int momentsOf(const std::function<void()>& work, int& cuts) {
   QElapsedTimer clock;
   clock.start();
-  stepsOfWork = countFileSteps(work);
+  cuts = stepsOfWork = countFileSteps(work);
   return stepsOfWork + int(clock.elapsed()) + 1;
 }
 
 // TerminateProcess, as when the task is ended or the power fails.
 void dieAt(int moment, const std::function<void()>& work) {
   SetEvent(begun);
-  atFileStep(
-      moment, [] { TerminateProcess(GetCurrentProcess(), kKilled); }, work);
+  atFileStep(moment, dieNow, work);
   SetEvent(returned);
 }
 #else
-int momentsOf(const std::function<void()>& work) { return countSteps(work); }
+std::string momentNamed(int moment) { return "step " + std::to_string(moment) + " of its disk"; }
+
+int momentsOf(const std::function<void()>& work, int& cuts) {
+  return countSteps([&] { cuts = countFileSteps(work); });
+}
 
 void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }
 #endif

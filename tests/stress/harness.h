@@ -49,11 +49,19 @@ class Part {
 };
 
 /// Moments of some work at which a kill may land: on Linux the steps of its disk; on Windows the steps of
-/// its files and databases, and after them the milliseconds of the work.
-int momentsOf(const std::function<void()>& work);
+/// its files and databases, and after them the milliseconds of the work. `cuts` is given the steps at
+/// which the power may fail: those of its files and databases, on every system.
+int momentsOf(const std::function<void()>& work, int& cuts);
 /// In a child: does the work, and dies at that moment of it. At a step it dies by itself; at a millisecond
 /// the parent's killAt() ends it, counting from when the child says that the work begins.
 void dieAt(int moment, const std::function<void()>& work);
+
+/// Names a moment that momentsOf() last counted: a step, or on Windows a millisecond of the work.
+std::string momentNamed(int moment);
+
+/// In a child: does the work, and at that step of it the power fails. What had not reached the disk is
+/// lost, the child ends, and the file `told` says how many writes were lost.
+void cutAt(int step, const QString& told, const std::function<void()>& work);
 
 /// A process that the system did not start, after a few tries.
 struct CannotStart : std::runtime_error {

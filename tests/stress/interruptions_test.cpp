@@ -1,6 +1,8 @@
-// Every kind of job that writes is killed at moment after moment, and off Windows its disk is broken at
-// step after step. What the next start then finds is compared with the folder before the job and after an
-// undisturbed run.
+// Every kind of job that writes is killed at moment after moment, its power cut at step after step, and off
+// Windows its disk broken at step after step. What the next start then finds is compared with the folder
+// before the job and after an undisturbed run.
+
+#include <array>
 
 #include "app/oldrelease.h"
 #include "bankops/rules/remittances.h"
@@ -8,6 +10,7 @@
 #include "bankops/rules/transactions.h"
 #include "masterdata/rules/directoryload.h"
 #include "masterdata/rules/partners.h"
+#include "shell/forms/messages.h"
 #include "shell/rules/backup.h"
 #include "shell/rules/folders.h"
 #include "shell/rules/upgrade.h"
@@ -58,6 +61,18 @@ void fillOffice(Office& office) {
   drives.write("A:\\trf9.dat", collectionLine());
   drives.write("A:\\trf8.dat", "an earlier collection\r\n");
   drives.write("A:\\bif.txt", directoryLine("") + directoryLine("0010") + directoryLine("0021"));
+}
+
+/// As its screen runs it: as a long job, on a thread of its own. The job's work is whole when it ends,
+/// since the screen's own code after it is no part of the job.
+auto longJob(std::function<void(Workstation&)> work, Kind kind = Kind::Daily) {
+  return [=](Workstation& station) {
+    asLongJob([&] {
+      work(station);
+      if (kind != Kind::Start && station.database().inTransaction())
+        throw std::logic_error("the job ended with its work not yet committed");
+    });
+  };
 }
 
 template <typename Rule, typename... Arguments>
@@ -122,32 +137,31 @@ const std::vector<Job> kJobs = {
     {"SaveCheck", onDatabase(issueCheck, 500)},
     {"SaveEdit", onDatabase(raisePrice)},
     {"DeleteCheck", onDatabase(deleteCheck)},
-    {"ChangePartnerCode", onDatabase(masterdata::changePartnerCode, "客戶", "C1", "C9"), Kind::Daily,
+    {"ChangePartnerCode", longJob(onDatabase(masterdata::changePartnerCode, "客戶", "C1", "C9")), Kind::Daily,
      [](Office& office) {
        office.add("ctrl", {{"交易對象", "客戶"}, {"代號", "C1"}});
      }},
     {"GenerateRemittances", onDatabase(bankops::generateRemittances, "")},
-    {"GeneratePay", onDatabase(generatePay, 12)},
+    {"GeneratePay", longJob(onDatabase(generatePay, 12))},
     {"TransferPay", onDatabase(transferPay, 11)},
-    {"GenerateBills", onDatabase(generateSalesBills, 12)},
+    {"GenerateBills", longJob(onDatabase(generateSalesBills, 12))},
     {"HandOverBills", onDatabase(handOverPayables)},
-    {"ImportStatement", importing(bankops::importStatement)},
-    {"ImportCollection", importing(bankops::importCollectionResults)},
-    {"LoadDirectory",
-     [](Workstation& station) {
+    {"ImportStatement", longJob(importing(bankops::importStatement))},
+    {"ImportCollection", longJob(importing(bankops::importCollectionResults))},
+    {"LoadDirectory", longJob([](Workstation& station) {
        logerror errors;
        masterdata::loadDirectory(station, "A:\\bif.txt", errors);
-     },
+     }),
      Kind::Upkeep},
-    {"RemittanceDiskette", onDiskette(sendRemittances)},
-    {"TransferDiskette", onDiskette(sendTransfers)},
-    {"CollectionDiskette", onDiskette(sendNotes)},
+    {"RemittanceDiskette", longJob(onDiskette(sendRemittances))},
+    {"TransferDiskette", longJob(onDiskette(sendTransfers))},
+    {"CollectionDiskette", longJob(onDiskette(sendNotes))},
     {"RestoreTransaction", onDatabase(restoreDiskette)},
-    {"Backup", backUpToDiskette, Kind::Backup, keepAnEarlierBackup},
-    {"Pack", pack, Kind::Upkeep},
-    {"Rebuild", rebuild, Kind::Upkeep},
-    {"Install", start, Kind::Start, emptyFolder},
-    {"Upgrade", start, Kind::Start, test::makeOldRelease},
+    {"Backup", longJob(backUpToDiskette), Kind::Backup, keepAnEarlierBackup},
+    {"Pack", longJob(pack), Kind::Upkeep},
+    {"Rebuild", longJob(rebuild), Kind::Upkeep},
+    {"Install", longJob(start, Kind::Start), Kind::Start, emptyFolder},
+    {"Upgrade", longJob(start, Kind::Start), Kind::Start, test::makeOldRelease},
 };
 
 /// A workstation on the folder, started unless the job is the start.
@@ -164,6 +178,15 @@ const Part kVictim("job", [](const QStringList& arguments) {
   if (job == kJobs.end()) throw std::runtime_error("no such job");
   const auto station = ready(*job, arguments.value(0));
   dieAt(arguments.value(2).toInt(), [&] { job->work(*station); });
+});
+
+// The home folder, the job's name, the step of the cut and the file that tells how many writes it lost.
+const Part kCut("cut", [](const QStringList& arguments) {
+  const auto job =
+      std::ranges::find(kJobs, arguments.value(1), [](const Job& job) { return QString(job.name); });
+  if (job == kJobs.end()) throw std::runtime_error("no such job");
+  const auto station = ready(*job, arguments.value(0));
+  cutAt(arguments.value(2).toInt(), arguments.value(3), [&] { job->work(*station); });
 });
 
 // The home folder and the moment of the kill.
@@ -212,7 +235,7 @@ class Interrupted : public testing::TestWithParam<Job> {
     before_ = look();
     reset();
     auto station = ready(job_, home_.path());
-    moments_ = momentsOf([&] { job_.work(*station); });
+    moments_ = momentsOf([&] { job_.work(*station); }, cuts_);
     station.reset();
     after_ = look();
     ASSERT_GT(moments_, 0);
@@ -222,7 +245,7 @@ class Interrupted : public testing::TestWithParam<Job> {
 
   /// Answers whether the kill landed inside the job's work, and whether it left the job undone.
   std::pair<bool, bool> killAt(int moment, Random& random) {
-    SCOPED_TRACE(testing::Message() << "killed at moment " << moment << " of " << moments_);
+    SCOPED_TRACE("killed at " + momentNamed(moment));
     reset();
     Child::End end = Child::End::Failed;
     try {
@@ -239,6 +262,24 @@ class Interrupted : public testing::TestWithParam<Job> {
     const Verdict verdict = HasFailure() ? Verdict() : judge(Told::Nothing);
     if (!HasFailure() && !verdict.isDone) finish(ready(job_, home_.path()));
     return {end == Child::End::Killed, verdict.isUndone};
+  }
+
+  /// Answers how many writes the cut lost.
+  int cutAt(int step) {
+    SCOPED_TRACE(testing::Message() << "power cut at step " << step << " of " << cuts_);
+    reset();
+    const QString told = home_.path() + ".lost";
+    QFile::remove(told);
+    try {
+      EXPECT_EQ(
+          Child(kCut, {home_.path(), job_.name, QString::number(step), told}).wait(), Child::End::Killed);
+    } catch (const CannotStart& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    const int lost = readFile(told).toInt();
+    QFile::remove(told);
+    if (!HasFailure() && !judge(Told::Nothing).isDone) finish(ready(job_, home_.path()));
+    return lost;
   }
 
 #ifndef _WIN32
@@ -258,6 +299,8 @@ class Interrupted : public testing::TestWithParam<Job> {
 
   /// Of the job undisturbed; off Windows these are the steps of its disk.
   int moments_ = 0;
+  /// The steps of its files and databases.
+  int cuts_ = 0;
 
  private:
   void reset() { copyFolder(office_.home.path(), home_.path()); }
@@ -344,6 +387,34 @@ TEST_P(Interrupted, ByAKill) {
              .arg(kills)
              .arg(undone)
              .arg(tries - kills));
+}
+
+// The long form cuts at every step; the short one at a few, more of them in the diskettes' steps.
+TEST_P(Interrupted, ByAPowerCut) {
+  Random random(1);
+  const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
+  const int stride = sized(cuts_ / samples + 1, 1);
+  // Of the cuts, how many lost no write, one, up to 9, up to 99 and more.
+  std::array<int, 5> losing{};
+  int cuts = 0;
+  int most = 0;
+  for (int step = random.below(stride); step < cuts_ && !HasFailure(); step += stride, ++cuts) {
+    const int lost = cutAt(step);
+    most = std::max(most, lost);
+    ++losing[lost == 0 ? 0 : lost == 1 ? 1 : lost < 10 ? 2 : lost < 100 ? 3 : 4];
+  }
+  figure(
+      QString("%1: %2 power cuts over %3 steps; of them %4 lost no write, %5 one, %6 up to 9, %7 up to "
+              "99, %8 more, at most %9")
+          .arg(GetParam().name)
+          .arg(cuts)
+          .arg(cuts_)
+          .arg(losing[0])
+          .arg(losing[1])
+          .arg(losing[2])
+          .arg(losing[3])
+          .arg(losing[4])
+          .arg(most));
 }
 
 #ifndef _WIN32

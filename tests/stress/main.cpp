@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-
 #include "stress/harness.h"
+#include "support/offscreen.h"
 
-// The tests start this program again, with the part that each process is to play.
+// The tests start this program again, with the part that each process is to play. Both have the
+// application of the windows, without a display: the long jobs run under their progress window.
 int main(int argc, char** argv) {
-  const QCoreApplication application(argc, argv);
+  const auto application = qorin::test::offscreenApplication(argc, argv);
   if (const auto played = qorin::stress::Part::playAsked(QCoreApplication::arguments())) return *played;
   testing::InitGoogleMock(&argc, argv);
   qorin::stress::figure(QString("seed %1").arg(qorin::stress::seed()));

@@ -2,9 +2,10 @@
 
 #include <functional>
 
-/// The steps of a job's files and databases where no disk of the C library's calls can stand in: each
-/// write, flush, new name or erasure of a file that the file layer makes, and each write, truncation, flush
-/// and erasure of a database's files, counted by a file system for SQLite that stands before the system's.
+/// The steps of a job's files and databases: each write, flush, new name or erasure of a file that the file
+/// layer makes, and each write, truncation, flush and erasure of a database's files, counted by a file
+/// system for SQLite that stands before the system's. While it counts, each file keeps apart what was
+/// written to it since its last flush, so that a power cut can take that away again.
 namespace qorin::stress {
 
 /// Puts that file system before the system's own. Before any database is opened.
@@ -13,5 +14,10 @@ void countDatabaseSteps();
 int countFileSteps(const std::function<void()>& work);
 /// Runs the work, and the action at that step of it, counted from 0.
 void atFileStep(int step, const std::function<void()>& action, const std::function<void()>& work);
+
+/// At a step of atFileStep(): what the disk holds as the power fails. Each file loses what was written to
+/// it since its last flush, but for a torn part of the last write, which `seed` chooses. Answers how many
+/// writes were lost, wholly or in part. The program must end at once afterwards, writing nothing more.
+int cutPower(unsigned seed);
 
 }  // namespace qorin::stress

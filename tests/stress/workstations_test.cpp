@@ -158,11 +158,18 @@ class Workstations : public testing::Test {
     copyFolder(office.home.path(), home.path());
   }
 
-  void together(const Part& part, int count, int rounds = 0) {
+  /// Answers how many of them did their part.
+  int together(const Part& part, int count, int rounds = 0) {
     std::vector<Child> children;
     for (int index = 0; index < count; ++index)
       children.emplace_back(part, QStringList{home.path(), QString::number(index), QString::number(rounds)});
-    for (Child& child : children) EXPECT_EQ(child.wait(), Child::End::Done) << part.name().toStdString();
+    int done = 0;
+    for (Child& child : children) {
+      const Child::End end = child.wait();
+      EXPECT_EQ(end, Child::End::Done) << part.name().toStdString();
+      done += end == Child::End::Done;
+    }
+    return done;
   }
 
   Database& db() {
@@ -202,7 +209,7 @@ class Workstations : public testing::Test {
 TEST_F(Workstations, GiveNoNumberTwiceSendNoRowTwiceAndLoseNoUpdate) {
   const int rounds = sized(12, 240);
   const int each = kWorkstations * rounds;
-  together(kADay, kWorkstations, rounds);
+  const int worked = together(kADay, kWorkstations, rounds);
   together(kEvening, 1);
   db().verify();
 
@@ -228,10 +235,13 @@ TEST_F(Workstations, GiveNoNumberTwiceSendNoRowTwiceAndLoseNoUpdate) {
   EXPECT_EQ(paidByBank("MEDIA8.DAT", 96, 15), QList<qint64>(12 * kEmployees, kNetPay));
   EXPECT_EQ(numbers("billsal", "本期金額"), QList<qint64>(12 * kCustomers, kMonthlySales));
   EXPECT_EQ(db().from("billsal").totals({"帳單編號"}).size(), 12 * kCustomers);
-  figure(QString("%1 processes: %2 each of notes, checks and edits, %3 remittances, %4 diskettes")
-             .arg(kWorkstations)
-             .arg(each)
-             .arg(2 * each)
+  // As found in the folder, not as asked for.
+  figure(QString("%1 processes did their day: %2 notes, %3 checks, %4 edits, %5 remittances, %6 diskettes")
+             .arg(worked)
+             .arg(db().from("chki").count())
+             .arg(db().from("chko").count())
+             .arg(numbers("pro", "單價").value(0))
+             .arg(db().from("rmts").count())
              .arg(diskettes));
 }
 

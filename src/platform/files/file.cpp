@@ -28,7 +28,12 @@ constexpr const char* kWriteHint = "請檢查磁碟是否就緒、是否防寫�
 
 // Qt has no call for a folder, and does not tell when a file's flush fails. Windows writes names through
 // by itself, and some file systems cannot be asked at all.
-bool reachesDisk([[maybe_unused]] int handle) {
+void step(FileStep::Kind kind, const QString& path, const QString& to = {}) {
+  if (onFileStep) onFileStep({kind, path, to});
+}
+
+bool reachesDisk([[maybe_unused]] int handle, FileStep::Kind kind, const QString& path) {
+  step(kind, path);
 #ifdef Q_OS_UNIX
   return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
 #elif defined(Q_OS_WIN)
@@ -38,10 +43,6 @@ bool reachesDisk([[maybe_unused]] int handle) {
 #else
   return true;
 #endif
-}
-
-void step() {
-  if (onFileStep) onFileStep();
 }
 
 }  // namespace
@@ -58,20 +59,21 @@ QByteArray readFile(const QString& path, const QString& shownAs) {
 void writeFile(const QString& path, const QByteArray& bytes, const QString& shownAs) {
   QSaveFile file(path);
   const bool written =
-      file.open(QIODevice::WriteOnly) && (step(), file.write(bytes) == bytes.size()) &&
-      (step(), file.flush() && reachesDisk(file.handle())) && (step(), file.commit());
+      file.open(QIODevice::WriteOnly) && (step(FileStep::Write, path), file.write(bytes) == bytes.size()) &&
+      file.flush() && reachesDisk(file.handle(), FileStep::Flush, path) &&
+      (step(FileStep::Rename, path, path), file.commit());
   if (!written) refuse("無法寫入", path, shownAs, kWriteHint);
 }
 
 void eraseFile(const QString& path, const QString& shownAs) {
   if (!QFileInfo::exists(path)) return;
-  step();
+  step(FileStep::Erase, path);
   if (!QFile::remove(path)) refuse("無法刪除", path, shownAs, kWriteHint);
 }
 
 void replaceFile(const QString& source, const QString& target, const QString& shownAs) {
   std::error_code error;
-  step();
+  step(FileStep::Rename, source, target);
   std::filesystem::rename(source.toStdU16String(), target.toStdU16String(), error);
   if (error) refuse("無法寫入", target, shownAs, kWriteHint);
 }
@@ -84,8 +86,7 @@ void flushFolder([[maybe_unused]] const QString& path, [[maybe_unused]] const QS
 #ifdef Q_OS_UNIX
   const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
   if (folder < 0) return;
-  step();
-  const bool flushed = reachesDisk(folder);
+  const bool flushed = reachesDisk(folder, FileStep::FlushFolder, path);
   ::close(folder);
   if (!flushed) refuse("無法寫入", path, shownAs, kWriteHint);
 #endif

@@ -18,8 +18,17 @@ void makeFolder(const QString& path, const QString& shownAs = {});
 /// Makes the folder's new and changed names last through a power cut or a pulled stick.
 void flushFolder(const QString& path, const QString& shownAs = {});
 
+/// What the file layer is about to do to a file. For a write the path is the file's own name, which the
+/// written bytes take once they are flushed; a new name goes from `path` to `to`.
+struct FileStep {
+  enum Kind { Write, Flush, Rename, Erase, FlushFolder } kind;
+  QString path;
+  QString to = {};
+};
+
 /// Called before each write, flush, new name and erasure that these make; the stress tests count these
-/// steps, and end the program at one of them. The program itself leaves it empty.
-inline void (*onFileStep)() = nullptr;
+/// steps, end the program at one of them, and drop at a power cut what had not reached the disk. The
+/// program itself leaves it empty.
+inline void (*onFileStep)(const FileStep& step) = nullptr;
 
 }  // namespace qorin
