@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QScopeGuard>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -23,7 +24,16 @@ struct Plan {
   Fault fault = Fault::FailsOnce;
   int breaksAt = INT_MAX;
   int steps = 0;
+  std::map<std::string, int>* lastFlushes = nullptr;
 } plan;
+
+/// Notes that the next step flushes the file or folder.
+void flushes(int file) {
+  if (!plan.watching || !plan.lastFlushes) return;
+  std::array<char, PATH_MAX> path{};
+  if (readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size() - 1) > 0)
+    (*plan.lastFlushes)[path.data()] = plan.steps;
+}
 
 struct Written {
   int file = -1;
@@ -77,6 +87,7 @@ bool holds(int folder, const std::filesystem::path& path) {
 
 // Nothing here cuts the power, so a flush that succeeds need not wait for the real disk.
 int flushStep(int file) {
+  flushes(file);
   const Written last = std::exchange(unflushed, {});
   const Renamed name = holds(file, unflushedName.to) ? std::exchange(unflushedName, {}) : Renamed();
   if (!fails(isFile(file) ? Space::Needed : Space::NotNeeded)) return 0;
@@ -98,7 +109,9 @@ int watch(const Plan& wanted, const std::function<void()>& work) {
 
 }  // namespace
 
-int countSteps(const std::function<void()>& work) { return watch({true}, work); }
+int countSteps(const std::function<void()>& work, std::map<std::string, int>* lastFlushes) {
+  return watch({.watching = true, .lastFlushes = lastFlushes}, work);
+}
 
 void withFault(Fault fault, int step, const std::function<void()>& work) { watch({true, fault, step}, work); }
 

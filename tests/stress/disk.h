@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 /// A disk that breaks. This program defines the C library's calls that change a file or a folder, so
 /// those of SQLite, Qt and the standard library all pass through here. Each such call is one step.
@@ -13,8 +15,9 @@ enum class Fault {
   Vanishes,   ///< From that step on everything fails: a pulled stick, a lost network.
 };
 
-/// Runs the work on a sound disk and answers how many steps it took.
-int countSteps(const std::function<void()>& work);
+/// Runs the work on a sound disk and answers how many steps it took. `lastFlushes` is given, by the path of
+/// each file and folder flushed, the step of its last flush: where its last change is settled.
+int countSteps(const std::function<void()>& work, std::map<std::string, int>* lastFlushes = nullptr);
 /// Runs the work with the fault at that step, counted from 0. The disk is sound again afterwards.
 void withFault(Fault fault, int step, const std::function<void()>& work);
 

@@ -150,10 +150,10 @@ std::string momentNamed(int moment) {
          std::to_string(stepsOfWork) + " steps";
 }
 
-int momentsOf(const std::function<void()>& work, int& cuts) {
+int momentsOf(const std::function<void()>& work, Steps& steps) {
   QElapsedTimer clock;
   clock.start();
-  cuts = stepsOfWork = countFileSteps(work);
+  steps.cuts = stepsOfWork = countFileSteps(work);
   return stepsOfWork + int(clock.elapsed()) + 1;
 }
 
@@ -166,8 +166,8 @@ void dieAt(int moment, const std::function<void()>& work) {
 #else
 std::string momentNamed(int moment) { return "step " + std::to_string(moment) + " of its disk"; }
 
-int momentsOf(const std::function<void()>& work, int& cuts) {
-  return countSteps([&] { cuts = countFileSteps(work); });
+int momentsOf(const std::function<void()>& work, Steps& steps) {
+  return countSteps([&] { steps.cuts = countFileSteps(work); }, &steps.lastFlushes);
 }
 
 void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }

@@ -48,10 +48,17 @@ class Part {
   Play play_;
 };
 
+/// What momentsOf() found besides.
+struct Steps {
+  /// At which the power may fail: those of its files and databases, on every system.
+  int cuts = 0;
+  /// Off Windows, by the path of each file and folder flushed, the step of its disk that flushes it last.
+  std::map<std::string, int> lastFlushes;
+};
+
 /// Moments of some work at which a kill may land: on Linux the steps of its disk; on Windows the steps of
-/// its files and databases, and after them the milliseconds of the work. `cuts` is given the steps at
-/// which the power may fail: those of its files and databases, on every system.
-int momentsOf(const std::function<void()>& work, int& cuts);
+/// its files and databases, and after them the milliseconds of the work.
+int momentsOf(const std::function<void()>& work, Steps& steps);
 /// In a child: does the work, and dies at that moment of it. At a step it dies by itself; at a millisecond
 /// the parent's killAt() ends it, counting from when the child says that the work begins.
 void dieAt(int moment, const std::function<void()>& work);

@@ -2,7 +2,9 @@
 // Windows its disk broken at step after step. What the next start then finds is compared with the folder
 // before the job and after an undisturbed run.
 
+#include <QRegularExpression>
 #include <array>
+#include <set>
 
 #include "app/oldrelease.h"
 #include "bankops/rules/remittances.h"
@@ -235,7 +237,7 @@ class Interrupted : public testing::TestWithParam<Job> {
     before_ = look();
     reset();
     auto station = ready(job_, home_.path());
-    moments_ = momentsOf([&] { job_.work(*station); }, cuts_);
+    moments_ = momentsOf([&] { job_.work(*station); }, steps_);
     station.reset();
     after_ = look();
     ASSERT_GT(moments_, 0);
@@ -266,7 +268,7 @@ class Interrupted : public testing::TestWithParam<Job> {
 
   /// Answers how many writes the cut lost.
   int cutAt(int step) {
-    SCOPED_TRACE(testing::Message() << "power cut at step " << step << " of " << cuts_);
+    SCOPED_TRACE(testing::Message() << "power cut at step " << step << " of " << steps_.cuts);
     reset();
     const QString told = home_.path() + ".lost";
     QFile::remove(told);
@@ -299,8 +301,7 @@ class Interrupted : public testing::TestWithParam<Job> {
 
   /// Of the job undisturbed; off Windows these are the steps of its disk.
   int moments_ = 0;
-  /// The steps of its files and databases.
-  int cuts_ = 0;
+  Steps steps_;
 
  private:
   void reset() { copyFolder(office_.home.path(), home_.path()); }
@@ -393,12 +394,12 @@ TEST_P(Interrupted, ByAKill) {
 TEST_P(Interrupted, ByAPowerCut) {
   Random random(1);
   const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
-  const int stride = sized(cuts_ / samples + 1, 1);
+  const int stride = sized(steps_.cuts / samples + 1, 1);
   // Of the cuts, how many lost no write, one, up to 9, up to 99 and more.
   std::array<int, 5> losing{};
   int cuts = 0;
   int most = 0;
-  for (int step = random.below(stride); step < cuts_ && !HasFailure(); step += stride, ++cuts) {
+  for (int step = random.below(stride); step < steps_.cuts && !HasFailure(); step += stride, ++cuts) {
     const int lost = cutAt(step);
     most = std::max(most, lost);
     ++losing[lost == 0 ? 0 : lost == 1 ? 1 : lost < 10 ? 2 : lost < 100 ? 3 : 4];
@@ -408,7 +409,7 @@ TEST_P(Interrupted, ByAPowerCut) {
               "99, %8 more, at most %9")
           .arg(GetParam().name)
           .arg(cuts)
-          .arg(cuts_)
+          .arg(steps_.cuts)
           .arg(losing[0])
           .arg(losing[1])
           .arg(losing[2])
@@ -422,11 +423,26 @@ TEST_P(Interrupted, ByTheDisk) {
   Random random;
   int faults = 0;
   for (const Fault fault : {Fault::FailsOnce, Fault::Fills, Fault::Vanishes}) {
-    // The short form samples the long jobs, and takes more of the diskettes' steps.
+    // The short form samples the long jobs, and takes more of the diskettes' steps. Of the upkeep, the
+    // installation and the backup it takes the last flush of each database, where the job settles it, and
+    // the write before it: a failure there leaves the most unfinished.
     const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
     const int stride = sized(moments_ / samples + 1, 1);
-    for (int step = random.below(stride); step < moments_ && !HasFailure(); step += stride, ++faults)
+    std::set<int> steps;
+    for (int step = random.below(stride); step < moments_; step += stride) steps.insert(step);
+    if (GetParam().kind != Kind::Daily) {
+      for (const auto& [path, step] : steps_.lastFlushes) {
+        // A copy is made under a work name.
+        const QString name = QString::fromStdString(path).remove(QRegularExpression("\\.tmp$"));
+        if (isContainer(name)) steps.insert({step - 1, step});
+      }
+    }
+    for (const int step : steps) {
+      if (HasFailure()) break;
+      if (step < 0) continue;
       breakAt(step, fault);
+      ++faults;
+    }
   }
   figure(QString("%1: %2 disk faults over %3 steps").arg(GetParam().name).arg(faults).arg(moments_));
 }
