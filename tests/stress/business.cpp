@@ -79,16 +79,25 @@ void foundCompany(test::Office& office) {
   transaction.commit();
 }
 
-void receiveNote(Database& database, int amount) {
-  saveNew(
-      database, "chki",
-      {{"票據號碼", QString::asprintf("CD%07d", amount)},
-       {"票據金額", amount},
-       {"票到期日", kToday},
-       {"付款行庫", "8810017"},
-       {"發票人帳號", kPayeeAccount},
-       {"存款銀行", "01"}});
+Assignments noteValues(int amount) {
+  return {
+      {"票據號碼", QString::asprintf("CD%07d", amount)},
+      {"票據金額", amount},
+      {"票到期日", kToday},
+      {"付款行庫", "8810017"},
+      {"發票人帳號", kPayeeAccount},
+      {"存款銀行", "01"}};
 }
+
+Assignments remittanceValues(int amount) {
+  return {{"收款人戶名", "大昌行"},
+          {"付款行庫", "8810017"},
+          {"收款人帳號", kPayeeAccount},
+          {"匯款金額", amount},
+          {"申請人", "晴天"}};
+}
+
+void receiveNote(Database& database, int amount) { saveNew(database, "chki", noteValues(amount)); }
 
 void issueCheck(Database& database, int amount) {
   Draft draft(database, "chko", {"序號"}, "付票支出明細view");
@@ -103,14 +112,9 @@ void issueCheck(Database& database, int amount) {
 void addRemittance(Database& database, int amount) {
   Draft draft(database, "rmts", {"匯款編號"});
   const QString proposed = Serial(database.from("rmts"), "匯款編號").next();
-  draft.startNew(Row(
-      database.table("rmts"),
-      {{"匯款編號", proposed},
-       {"收款人戶名", "大昌行"},
-       {"付款行庫", "8810017"},
-       {"收款人帳號", kPayeeAccount},
-       {"匯款金額", amount},
-       {"申請人", "晴天"}}));
+  Row row(database.table("rmts"), remittanceValues(amount));
+  row.set("匯款編號", proposed);
+  draft.startNew(row);
   draft.save({.numbering = Numbering::Proposed, .proposed = proposed});
 }
 

@@ -15,6 +15,10 @@ inline constexpr int kMonthlySales = 700;
 /// with a bill, templates, and goods P1 at the price of 0.
 void foundCompany(test::Office& office);
 
+/// What a user types for the note or the remittance that the amount tells from all others.
+Assignments noteValues(int amount);
+Assignments remittanceValues(int amount);
+
 // Each of these saves one row, which the amount tells from all others.
 void receiveNote(Database& database, int amount);
 void issueCheck(Database& database, int amount);

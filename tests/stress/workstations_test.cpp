@@ -9,6 +9,7 @@
 #include "shell/rules/upgrade.h"
 #include "stress/business.h"
 #include "stress/harness.h"
+#include "stress/screens.h"
 
 namespace qorin::stress {
 namespace {
@@ -78,6 +79,7 @@ Part::Play station(Play play) {
 const Part kADay("day", station([](const QString& home, int index, int rounds, Random& random) {
                    const auto station = started(home, random);
                    Database& database = station->database();
+                   Screens screens(*station);
                    const QChar drive(u'D' + index);
                    makeFolder(station->drives().root() + u'/' + drive);
                    const auto remit = [&] {
@@ -89,11 +91,11 @@ const Part kADay("day", station([](const QString& home, int index, int rounds, R
                      const int amount = index * rounds + round + 1;
                      const int month = round * 12 / rounds + 1;
                      std::vector<std::function<void()>> chores = {
-                         [&] { receiveNote(database, amount); },
-                         [&] { issueCheck(database, amount); },
-                         [&] { addRemittance(database, amount); },
+                         [&] { screens.receiveNote(amount); },
+                         [&] { screens.issueCheck(amount); },
+                         [&] { screens.addRemittance(amount); },
                          [&] { addPayableLine(database, kFirstPayable - 1 + amount); },
-                         [&] { raisePrice(database); },
+                         [&] { screens.raisePrice(); },
                          [&] { generateSalesBills(database, month); },
                          [&] { generatePay(database, month), transferPay(database, month); },
                          [&] { handOverPayables(database); },
