@@ -131,9 +131,10 @@ void cutAt(int step, const QString& told, const std::function<void()>& work) {
   atFileStep(
       step,
       [&] {
+        const bool afterTheJob = longJobHasEnded();
         const QByteArray lost = QByteArray::number(cutPower(seed() * 7919U + unsigned(step)));
         QFile file(told);
-        if (file.open(QIODevice::WriteOnly)) file.write(lost);
+        if (file.open(QIODevice::WriteOnly)) file.write(lost + ' ' + QByteArray::number(afterTheJob));
         file.close();
         dieNow();
       },
@@ -141,6 +142,13 @@ void cutAt(int step, const QString& told, const std::function<void()>& work) {
 #ifdef _WIN32
   SetEvent(returned);
 #endif
+}
+
+Cut cutOf(const QString& told) {
+  QFile file(told);
+  const QList<QByteArray> words =
+      file.open(QIODevice::ReadOnly) ? file.readAll().split(' ') : QList<QByteArray>();
+  return {words.value(0).toInt(), words.value(1) == "1"};
 }
 
 #ifdef _WIN32

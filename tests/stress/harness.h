@@ -66,9 +66,18 @@ void dieAt(int moment, const std::function<void()>& work);
 /// Names a moment that momentsOf() last counted: a step, or on Windows a millisecond of the work.
 std::string momentNamed(int moment);
 
+/// What a power cut did.
+struct Cut {
+  int lostWrites = 0;
+  /// It came after a long job of the work had ended.
+  bool afterTheJob = false;
+};
+
 /// In a child: does the work, and at that step of it the power fails. What had not reached the disk is
-/// lost, the child ends, and the file `told` says how many writes were lost.
+/// lost, the child ends, and the file `told` tells what cutOf() reads.
 void cutAt(int step, const QString& told, const std::function<void()>& work);
+/// In the parent, from that file.
+Cut cutOf(const QString& told);
 
 /// A process that the system did not start, after a few tries.
 struct CannotStart : std::runtime_error {

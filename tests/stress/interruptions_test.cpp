@@ -18,6 +18,7 @@
 #include "shell/rules/upgrade.h"
 #include "stress/business.h"
 #include "stress/harness.h"
+#include "stress/screens.h"
 #ifndef _WIN32
 #include "stress/disk.h"
 #endif
@@ -77,6 +78,14 @@ auto longJob(std::function<void(Workstation&)> work, Kind kind = Kind::Daily) {
   };
 }
 
+/// Through the screen that starts it, which runs it as a long job.
+auto fromScreens(std::function<void(Screens&)> work) {
+  return [=](Workstation& station) {
+    Screens screens(station);
+    work(screens);
+  };
+}
+
 template <typename Rule, typename... Arguments>
 auto onDatabase(Rule rule, Arguments... arguments) {
   return [=](Workstation& station) { rule(station.database(), arguments...); };
@@ -110,16 +119,6 @@ void keepAnEarlierBackup(Office& office) {
   raisePrice(office.db());
 }
 
-void pack(Workstation& station) {
-  Progress unseen;
-  dbpack(station, unseen);
-}
-
-void rebuild(Workstation& station) {
-  Progress unseen;
-  Upgrade(station, "qorin", unseen).dbreindex();
-}
-
 // The office's own workstation stays present, so its lock file, which holds nothing, stays too: the folder is
 // as an installation leaves it at its first step.
 void emptyFolder(Office& office) {
@@ -139,7 +138,8 @@ const std::vector<Job> kJobs = {
     {"SaveCheck", onDatabase(issueCheck, 500)},
     {"SaveEdit", onDatabase(raisePrice)},
     {"DeleteCheck", onDatabase(deleteCheck)},
-    {"ChangePartnerCode", longJob(onDatabase(masterdata::changePartnerCode, "客戶", "C1", "C9")), Kind::Daily,
+    {"ChangePartnerCode",
+     fromScreens([](Screens& screens) { screens.changePartnerCode("客戶", "C1", "C9"); }), Kind::Daily,
      [](Office& office) {
        office.add("ctrl", {{"交易對象", "客戶"}, {"代號", "C1"}});
      }},
@@ -160,8 +160,8 @@ const std::vector<Job> kJobs = {
     {"CollectionDiskette", longJob(onDiskette(sendNotes))},
     {"RestoreTransaction", onDatabase(restoreDiskette)},
     {"Backup", longJob(backUpToDiskette), Kind::Backup, keepAnEarlierBackup},
-    {"Pack", longJob(pack), Kind::Upkeep},
-    {"Rebuild", longJob(rebuild), Kind::Upkeep},
+    {"Pack", fromScreens(&Screens::pack), Kind::Upkeep},
+    {"Rebuild", fromScreens(&Screens::rebuild), Kind::Upkeep},
     {"Install", longJob(start, Kind::Start), Kind::Start, emptyFolder},
     {"Upgrade", longJob(start, Kind::Start), Kind::Start, test::makeOldRelease},
 };
@@ -270,7 +270,7 @@ class Interrupted : public testing::TestWithParam<Job> {
   int cutAt(int step) {
     SCOPED_TRACE(testing::Message() << "power cut at step " << step << " of " << steps_.cuts);
     reset();
-    const QString told = home_.path() + ".lost";
+    const QString told = home_.path() + ".cut";
     QFile::remove(told);
     try {
       EXPECT_EQ(
@@ -278,10 +278,12 @@ class Interrupted : public testing::TestWithParam<Job> {
     } catch (const CannotStart& failure) {
       ADD_FAILURE() << failure.what();
     }
-    const int lost = readFile(told).toInt();
+    const Cut cut = cutOf(told);
     QFile::remove(told);
-    if (!HasFailure() && !judge(Told::Nothing).isDone) finish(ready(job_, home_.path()));
-    return lost;
+    // Once its job has ended the user takes it as done, whatever the screen still does.
+    if (!HasFailure() && !judge(cut.afterTheJob ? Told::Done : Told::Nothing).isDone)
+      finish(ready(job_, home_.path()));
+    return cut.lostWrites;
   }
 
 #ifndef _WIN32

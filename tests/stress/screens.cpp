@@ -1,13 +1,19 @@
 #include "stress/screens.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "bankops/screens/g1匯款.h"
 #include "masterdata/screens/a5貨品資料.h"
+#include "masterdata/screens/s5更改交易對象代號.h"
 #include "notes/rules/checkbooks.h"
 #include "notes/screens/b1收票作業.h"
 #include "notes/screens/c2付票作業.h"
+#include "shell/screens/dbfpack.h"
 #include "stress/business.h"
 
 namespace qorin::stress {
@@ -32,19 +38,37 @@ const Date kToday = Date::roc(115, 12, 26);
 
 }  // namespace
 
-/// Nobody sees these screens, and whatever they tell is closed at once.
+/// Clicks the button of that caption, as the user does.
+void click(QWidget& window, const QString& caption) {
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (button->text() == caption) return button->click();
+  }
+  throw std::runtime_error("no button " + caption.toStdString());
+}
+
+/// Nobody sees these screens: whatever they tell is closed at once, and whatever they ask is answered as
+/// they offer.
 struct Screens::Desk : Desktop {
   void open(const QString&, const std::function<std::unique_ptr<Form>()>&) override {}
   bool leaveScreens() override { return true; }
   QRect freeArea() const override { return {0, 0, 1366, 768}; }
 
   Desk() {
-    QObject::connect(&closer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog && dialog->isAncestorOf(screen)) return;
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      if (box) told = box->text();
+      if (box && box->defaultButton()) return box->defaultButton()->click();
+      if (dialog) dialog->done(0);
     });
     closer.start(5);
   }
 
+  /// The screen in use, which is left to its own buttons.
+  QWidget* screen = nullptr;
+  /// The last message.
+  QString told;
   Printers printers;
   QTimer closer;
 };
@@ -91,5 +115,23 @@ void Screens::raisePrice() {
   screen.set({{"單價", Value(screen.row().number("單價") + 1)}});
   screen.write();
 }
+
+void Screens::changePartnerCode(const QString& kind, const QString& from, const QString& to) {
+  masterdata::s5更改交易對象代號 screen(context_);
+  screen.vars().set({{"partnertype", kind}, {"交易代號", from}, {"new_ctrlno", to}});
+  desk_->screen = &screen;
+  const auto away = qScopeGuard([this] { desk_->screen = nullptr; });
+  desk_->told.clear();
+  // Its buttons answer once it is open. After a failure, which it tells, the user leaves it.
+  QTimer::singleShot(0, &screen, [&] {
+    click(screen, "確定(&Y)");
+    if (screen.isVisible()) click(screen, "取消(&C)");
+  });
+  if (!screen.exec()) throw Refusal(desk_->told.isEmpty() ? "the screen did not do its work" : desk_->told);
+}
+
+void Screens::pack() { dbfpack(context_); }
+
+void Screens::rebuild() { dbfreindex(context_); }
 
 }  // namespace qorin::stress

@@ -20,6 +20,11 @@ class Screens {
   /// Finds P1, and saves it one dollar dearer.
   void raisePrice();
 
+  // The upkeep from its screens, each confirmed as soon as it asks.
+  void changePartnerCode(const QString& kind, const QString& from, const QString& to);
+  void pack();
+  void rebuild();
+
  private:
   struct Desk;
   std::unique_ptr<Desk> desk_;

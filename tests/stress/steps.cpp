@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/files/file.h"
+#include "platform/store/owner.h"
 
 namespace qorin::stress {
 namespace {
@@ -21,6 +22,8 @@ struct Plan {
   int at = INT_MAX;
   int steps = 0;
   std::function<void()> action;
+  bool inAJob = false;  ///< At the last step.
+  bool hadAJob = false;
 } plan;
 
 /// A job's steps may come from its own thread.
@@ -28,7 +31,10 @@ std::recursive_mutex guard;
 
 void step() {
   const std::lock_guard lock(guard);
-  if (plan.watching && plan.steps++ == plan.at) plan.action();
+  if (!plan.watching) return;
+  plan.inAJob = storeTaken();
+  plan.hadAJob = plan.hadAJob || plan.inAJob;
+  if (plan.steps++ == plan.at) plan.action();
 }
 
 sqlite3_vfs* systems = nullptr;
@@ -234,6 +240,11 @@ int countFileSteps(const std::function<void()>& work) { return watch({true}, wor
 
 void atFileStep(int step, const std::function<void()>& action, const std::function<void()>& work) {
   watch({true, step, 0, action}, work);
+}
+
+bool longJobHasEnded() {
+  const std::lock_guard lock(guard);
+  return plan.hadAJob && !plan.inAJob;
 }
 
 int cutPower(unsigned seed) {

@@ -15,6 +15,10 @@ int countFileSteps(const std::function<void()>& work);
 /// Runs the work, and the action at that step of it, counted from 0.
 void atFileStep(int step, const std::function<void()>& action, const std::function<void()>& work);
 
+/// At a step of atFileStep(): whether a long job had the databases at an earlier step, and had them no
+/// more at this one. By then the user has been told that the job is done.
+bool longJobHasEnded();
+
 /// At a step of atFileStep(): what the disk holds as the power fails. Each file loses what was written to
 /// it since its last flush, but for a torn part of the last write, which `seed` chooses. Answers how many
 /// writes were lost, wholly or in part. The program must end at once afterwards, writing nothing more.
