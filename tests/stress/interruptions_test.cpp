@@ -15,7 +15,6 @@
 #include "shell/forms/messages.h"
 #include "shell/rules/backup.h"
 #include "shell/rules/folders.h"
-#include "shell/rules/upgrade.h"
 #include "stress/business.h"
 #include "stress/harness.h"
 #include "stress/screens.h"
