@@ -13,6 +13,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
 
 #define REAL(name) reinterpret_cast<decltype(&::name)>(dlsym(RTLD_NEXT, #name))
 
@@ -27,12 +30,66 @@ struct Plan {
   std::map<std::string, int>* lastFlushes = nullptr;
 } plan;
 
+std::string pathOf(int file) {
+  std::array<char, PATH_MAX> path{};
+  return readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size() - 1) > 0
+             ? path.data()
+             : std::string();
+}
+
 /// Notes that the next step flushes the file or folder.
 void flushes(int file) {
-  if (!plan.watching || !plan.lastFlushes) return;
-  std::array<char, PATH_MAX> path{};
-  if (readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size() - 1) > 0)
-    (*plan.lastFlushes)[path.data()] = plan.steps;
+  if (plan.watching && plan.lastFlushes) (*plan.lastFlushes)[pathOf(file)] = plan.steps;
+}
+
+/// When kept: by their node, the files written since their last flush, with their names now.
+struct Unflushed {
+  bool kept = false;
+  std::mutex guard;
+  std::map<ino_t, std::string> files;
+} lastingWrites;
+
+ino_t nodeOf(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? status.st_ino : 0;
+}
+
+ino_t nodeAt(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISREG(status.st_mode) ? status.st_ino : 0;
+}
+
+/// Of a file that goes with this name.
+ino_t onlyNameOf(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 ? status.st_ino : 0;
+}
+
+void noteWrite(int file) {
+  if (!lastingWrites.kept || file <= STDERR_FILENO) return;
+  if (const ino_t node = nodeOf(file)) {
+    const std::lock_guard lock(lastingWrites.guard);
+    lastingWrites.files[node] = pathOf(file);
+  }
+}
+
+void noteFlush(int file) {
+  if (!lastingWrites.kept) return;
+  const std::lock_guard lock(lastingWrites.guard);
+  lastingWrites.files.erase(nodeOf(file));
+}
+
+void noteRename(ino_t node, const char* to) {
+  if (!lastingWrites.kept || !node) return;
+  const std::lock_guard lock(lastingWrites.guard);
+  if (const auto file = lastingWrites.files.find(node); file != lastingWrites.files.end())
+    file->second = std::filesystem::absolute(to).string();
+}
+
+void noteErasure(ino_t node) {
+  if (!lastingWrites.kept || !node) return;
+  const std::lock_guard lock(lastingWrites.guard);
+  lastingWrites.files.erase(node);
 }
 
 struct Written {
@@ -68,6 +125,7 @@ bool isFile(int file) {
 /// `put` writes so many of the bytes.
 template <typename Put>
 ssize_t writeStep(int file, off64_t offset, size_t size, const Put& put) {
+  noteWrite(file);
   if (!plan.watching || !isFile(file)) return put(size);
   unflushed = {file, offset, size};
   if (plan.steps == plan.breaksAt && size > 1) {
@@ -90,7 +148,7 @@ int flushStep(int file) {
   flushes(file);
   const Written last = std::exchange(unflushed, {});
   const Renamed name = holds(file, unflushedName.to) ? std::exchange(unflushedName, {}) : Renamed();
-  if (!fails(isFile(file) ? Space::Needed : Space::NotNeeded)) return 0;
+  if (!fails(isFile(file) ? Space::Needed : Space::NotNeeded)) return noteFlush(file), 0;
   const int reason = errno;
   if (last.file == file) REAL(pwrite64)(file, std::string(last.size, '\0').data(), last.size, last.offset);
   if (!name.to.empty()) REAL(rename)(name.to.c_str(), name.from.c_str());
@@ -114,6 +172,15 @@ int countSteps(const std::function<void()>& work, std::map<std::string, int>* la
 }
 
 void withFault(Fault fault, int step, const std::function<void()>& work) { watch({true, fault, step}, work); }
+
+void keepUnflushedFiles() { lastingWrites.kept = true; }
+
+std::vector<std::string> unflushedFiles() {
+  const std::lock_guard lock(lastingWrites.guard);
+  std::vector<std::string> paths;
+  for (const auto& [node, path] : lastingWrites.files) paths.push_back(path);
+  return paths;
+}
 
 }  // namespace qorin::stress
 
@@ -155,21 +222,44 @@ int link(const char* from, const char* to) noexcept {
   return fails(Space::Needed) ? -1 : REAL(link)(from, to);
 }
 
+// How a file made without a name, as Qt makes those that it saves, gets one.
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-  return fails(Space::Needed) ? -1 : REAL(linkat)(fromFolder, from, toFolder, to, flags);
+  if (fails(Space::Needed)) return -1;
+  struct stat status {};
+  const bool known =
+      (flags & AT_EMPTY_PATH) != 0 && *from == '\0'
+          ? fstat(fromFolder, &status) == 0
+          : fstatat(fromFolder, from, &status, 0) == 0;
+  const int done = REAL(linkat)(fromFolder, from, toFolder, to, flags);
+  if (done == 0 && known && toFolder == AT_FDCWD) noteRename(status.st_ino, to);
+  return done;
 }
 
 int rename(const char* from, const char* to) noexcept {
   if (fails(Space::NotNeeded)) return -1;
   unflushedName = access(to, F_OK) == 0 ? Renamed() : Renamed{from, to};
-  return REAL(rename)(from, to);
+  const ino_t node = nodeAt(from);
+  noteErasure(onlyNameOf(to));
+  const int done = REAL(rename)(from, to);
+  if (done == 0) noteRename(node, to);
+  return done;
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
-  return fails(Space::NotNeeded) ? -1 : REAL(renameat2)(fromFolder, from, toFolder, to, flags);
+  if (fails(Space::NotNeeded)) return -1;
+  const bool byName = fromFolder == AT_FDCWD && toFolder == AT_FDCWD;
+  const ino_t node = byName ? nodeAt(from) : 0;
+  if (byName) noteErasure(onlyNameOf(to));
+  const int done = REAL(renameat2)(fromFolder, from, toFolder, to, flags);
+  if (done == 0) noteRename(node, to);
+  return done;
 }
 
-int unlink(const char* path) noexcept { return fails(Space::NotNeeded) ? -1 : REAL(unlink)(path); }
+int unlink(const char* path) noexcept {
+  if (fails(Space::NotNeeded)) return -1;
+  noteErasure(onlyNameOf(path));
+  return REAL(unlink)(path);
+}
 int rmdir(const char* path) noexcept { return fails(Space::NotNeeded) ? -1 : REAL(rmdir)(path); }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// A disk that breaks. This program defines the C library's calls that change a file or a folder, so
 /// those of SQLite, Qt and the standard library all pass through here. Each such call is one step.
@@ -20,5 +21,10 @@ enum class Fault {
 int countSteps(const std::function<void()>& work, std::map<std::string, int>* lastFlushes = nullptr);
 /// Runs the work with the fault at that step, counted from 0. The disk is sound again afterwards.
 void withFault(Fault fault, int step, const std::function<void()>& work);
+
+/// From now on, whatever the work: notes each file written and not flushed since, as a power cut loses it.
+void keepUnflushedFiles();
+/// Those files, by their names now.
+std::vector<std::string> unflushedFiles();
 
 }  // namespace qorin::stress

@@ -127,12 +127,18 @@ namespace {
 void cutAt(int step, const QString& told, const std::function<void()>& work) {
 #ifdef _WIN32
   SetEvent(begun);
+  const auto alsoUnflushed = [] { return std::vector<std::string>(); };
+#else
+  // Off Windows what the C library's calls leave unflushed is known too, whoever makes them.
+  keepUnflushedFiles();
+  const auto alsoUnflushed = unflushedFiles;
 #endif
   atFileStep(
       step,
       [&] {
         const bool afterTheJob = longJobHasEnded();
-        const QByteArray lost = QByteArray::number(cutPower(seed() * 7919U + unsigned(step)));
+        const QByteArray lost =
+            QByteArray::number(cutPower(seed() * 7919U + unsigned(step), alsoUnflushed()));
         QFile file(told);
         if (file.open(QIODevice::WriteOnly)) file.write(lost + ' ' + QByteArray::number(afterTheJob));
         file.close();

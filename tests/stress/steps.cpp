@@ -61,6 +61,7 @@ struct Undo {
 /// Of each database file by name, what changed since its last flush; and the files that are open.
 std::map<std::string, std::vector<Undo>> unflushed;
 std::map<std::string, sqlite3_file*> openFiles;
+std::set<std::string> databaseFiles;
 
 /// Files of the file layer written but not yet flushed: under their work name, or already in their place.
 std::set<QString> staged;
@@ -147,6 +148,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* ope
   if (code == SQLITE_OK && name) {
     const std::lock_guard lock(guard);
     openFiles[name] = file;
+    databaseFiles.insert(name);
   }
   return code;
 }
@@ -247,7 +249,7 @@ bool longJobHasEnded() {
   return plan.hadAJob && !plan.inAJob;
 }
 
-int cutPower(unsigned seed) {
+int cutPower(unsigned seed, const std::vector<std::string>& alsoUnflushed) {
   const std::lock_guard lock(guard);
   plan.watching = false;
   std::mt19937 random(seed);
@@ -272,6 +274,9 @@ int cutPower(unsigned seed) {
     }
   }
   // What the file system had not yet written of a file in its place: some of its start, or nothing.
+  for (const std::string& path : alsoUnflushed) {
+    if (!databaseFiles.contains(path)) unflushedFiles.insert(QString::fromStdString(path));
+  }
   for (const QString& path : unflushedFiles) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) continue;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 /// The steps of a job's files and databases: each write, flush, new name or erasure of a file that the file
 /// layer makes, and each write, truncation, flush and erasure of a database's files, counted by a file
@@ -20,8 +22,9 @@ void atFileStep(int step, const std::function<void()>& action, const std::functi
 bool longJobHasEnded();
 
 /// At a step of atFileStep(): what the disk holds as the power fails. Each file loses what was written to
-/// it since its last flush, but for a torn part of the last write, which `seed` chooses. Answers how many
-/// writes were lost, wholly or in part. The program must end at once afterwards, writing nothing more.
-int cutPower(unsigned seed);
+/// it since its last flush, but for a torn part of the last write, which `seed` chooses. Of the files that
+/// are no database, those named besides lose it too. Answers how many writes were lost, wholly or in part.
+/// The program must end at once afterwards, writing nothing more.
+int cutPower(unsigned seed, const std::vector<std::string>& alsoUnflushed = {});
 
 }  // namespace qorin::stress
