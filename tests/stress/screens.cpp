@@ -36,8 +36,6 @@ class OffScreen : public Screen {
 
 const Date kToday = Date::roc(115, 12, 26);
 
-}  // namespace
-
 /// Clicks the button of that caption, as the user does.
 void click(QWidget& window, const QString& caption) {
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -45,6 +43,8 @@ void click(QWidget& window, const QString& caption) {
   }
   throw std::runtime_error("no button " + caption.toStdString());
 }
+
+}  // namespace
 
 /// Nobody sees these screens: whatever they tell is closed at once, and whatever they ask is answered as
 /// they offer.
