@@ -168,6 +168,7 @@ int momentsOf(const std::function<void()>& work, Steps& steps) {
   QElapsedTimer clock;
   clock.start();
   steps.cuts = stepsOfWork = countFileSteps(work);
+  steps.afterTheJob = firstStepAfterALongJob();
   return stepsOfWork + int(clock.elapsed()) + 1;
 }
 
@@ -181,7 +182,9 @@ void dieAt(int moment, const std::function<void()>& work) {
 std::string momentNamed(int moment) { return "step " + std::to_string(moment) + " of its disk"; }
 
 int momentsOf(const std::function<void()>& work, Steps& steps) {
-  return countSteps([&] { steps.cuts = countFileSteps(work); }, &steps.lastFlushes);
+  const int moments = countSteps([&] { steps.cuts = countFileSteps(work); }, &steps.lastFlushes);
+  steps.afterTheJob = firstStepAfterALongJob();
+  return moments;
 }
 
 void dieAt(int moment, const std::function<void()>& work) { withFault(Fault::Kill, moment, work); }

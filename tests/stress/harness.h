@@ -52,6 +52,8 @@ class Part {
 struct Steps {
   /// At which the power may fail: those of its files and databases, on every system.
   int cuts = 0;
+  /// Of those, the first after a long job of the work had ended; -1 when there is none.
+  int afterTheJob = -1;
   /// Off Windows, by the path of each file and folder flushed, the step of its disk that flushes it last.
   std::map<std::string, int> lastFlushes;
 };

@@ -391,19 +391,25 @@ TEST_P(Interrupted, ByAKill) {
              .arg(tries - kills));
 }
 
-// The long form cuts at every step; the short one at a few, more of them in the diskettes' steps.
+// The long form cuts at every step; the short one at a few, more of them in the diskettes' steps, and
+// at the first step after the long job has ended, if the screen does anything then.
 TEST_P(Interrupted, ByAPowerCut) {
   Random random(1);
   const int samples = QByteArray(GetParam().name).endsWith("Diskette") ? 10 : 2;
   const int stride = sized(steps_.cuts / samples + 1, 1);
+  std::set<int> steps;
+  for (int step = random.below(stride); step < steps_.cuts; step += stride) steps.insert(step);
+  if (steps_.afterTheJob >= 0) steps.insert(steps_.afterTheJob);
   // Of the cuts, how many lost no write, one, up to 9, up to 99 and more.
   std::array<int, 5> losing{};
   int cuts = 0;
   int most = 0;
-  for (int step = random.below(stride); step < steps_.cuts && !HasFailure(); step += stride, ++cuts) {
+  for (const int step : steps) {
+    if (HasFailure()) break;
     const int lost = cutAt(step);
     most = std::max(most, lost);
     ++losing[lost == 0 ? 0 : lost == 1 ? 1 : lost < 10 ? 2 : lost < 100 ? 3 : 4];
+    ++cuts;
   }
   figure(
       QString("%1: %2 power cuts over %3 steps; of them %4 lost no write, %5 one, %6 up to 9, %7 up to "

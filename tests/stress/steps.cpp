@@ -24,6 +24,7 @@ struct Plan {
   std::function<void()> action;
   bool inAJob = false;  ///< At the last step.
   bool hadAJob = false;
+  int afterTheJob = -1;  ///< The first step after a long job.
 } plan;
 
 /// A job's steps may come from its own thread.
@@ -34,6 +35,7 @@ void step() {
   if (!plan.watching) return;
   plan.inAJob = storeTaken();
   plan.hadAJob = plan.hadAJob || plan.inAJob;
+  if (plan.hadAJob && !plan.inAJob && plan.afterTheJob < 0) plan.afterTheJob = plan.steps;
   if (plan.steps++ == plan.at) plan.action();
 }
 
@@ -242,6 +244,11 @@ int countFileSteps(const std::function<void()>& work) { return watch({true}, wor
 
 void atFileStep(int step, const std::function<void()>& action, const std::function<void()>& work) {
   watch({true, step, 0, action}, work);
+}
+
+int firstStepAfterALongJob() {
+  const std::lock_guard lock(guard);
+  return plan.afterTheJob;
 }
 
 bool longJobHasEnded() {

@@ -17,6 +17,8 @@ int countFileSteps(const std::function<void()>& work);
 /// Runs the work, and the action at that step of it, counted from 0.
 void atFileStep(int step, const std::function<void()>& action, const std::function<void()>& work);
 
+/// After countFileSteps(): the first step that came after a long job of the work had ended, or -1.
+int firstStepAfterALongJob();
 /// At a step of atFileStep(): whether a long job had the databases at an earlier step, and had them no
 /// more at this one. By then the user has been told that the job is done.
 bool longJobHasEnded();
