@@ -3,6 +3,7 @@
 // before the job and after an undisturbed run.
 
 #include <QRegularExpression>
+#include <QWidget>  // which the job runner's header needs whole
 #include <array>
 #include <set>
 
@@ -12,7 +13,7 @@
 #include "bankops/rules/transactions.h"
 #include "masterdata/rules/directoryload.h"
 #include "masterdata/rules/partners.h"
-#include "shell/forms/messages.h"
+#include "shell/forms/frmbar.h"
 #include "shell/rules/backup.h"
 #include "shell/rules/folders.h"
 #include "stress/business.h"
