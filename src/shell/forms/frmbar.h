@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -10,7 +11,6 @@
 #include "shell/rules/progress.h"
 
 class QLabel;
-class QWidget;
 
 namespace qorin {
 
