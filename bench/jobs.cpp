@@ -1,16 +1,21 @@
 #include "jobs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "bankops/screens/g1匯款印表.h"
 #include "bankops/screens/g1媒體匯款作業.h"
 #include "largebook.h"
+#include "memory.h"
 #include "platform/files/file.h"
 #include "platform/files/fixedwidth.h"
 #include "rows.h"
 #include "schema/firstrows.h"
+#include "support/pauses.h"
 
 namespace qorin::bench {
 namespace {
@@ -91,6 +96,45 @@ void useBook(test::Desk& desk, const QString& container, BookSize size) {
   desk.station.drives().write("A:\\trf9.dat", test::cp950(results));
 }
 
+/// The longest pause of the event loop from the moment the report's output dialog hides, while it lives.
+class ClosingPause : public QObject {
+ public:
+  ClosingPause() { qApp->installEventFilter(this); }
+  qint64 longest() const { return pause_ ? pause_->longest() : -1; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !pause_) {
+      const auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->isWindow() && widget->windowTitle() == "報表輸出") pause_.emplace();
+    }
+    return false;
+  }
+
+ private:
+  std::optional<test::LongestPause> pause_;
+};
+
+/// The memory once it has stopped falling for a second, as what a closed screen let go may still be on its
+/// way back; the event loop turns meanwhile.
+qint64 settledMemory() {
+  QElapsedTimer waited;
+  waited.start();
+  QElapsedTimer quiet;
+  quiet.start();
+  qint64 low = memoryInUse();
+  while (quiet.elapsed() < 1'000 && waited.elapsed() < 20'000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+    const qint64 now = memoryInUse();
+    if (now < low - (1 << 20)) {
+      low = now;
+      quiet.restart();
+    }
+  }
+  return memoryInUse();
+}
+
 }  // namespace
 
 const char* nameOf(BookSize size) { return size == BookSize::Office ? "office" : "book"; }
@@ -106,18 +150,25 @@ QString bookContainer(const QString& folder, BookSize size) {
 }
 
 QStringList jobNames() {
-  return {"TickAll",       "TickNone",   "MediaBatch", "NotesReport",   "RemittanceList",
-          "RemittancePdf", "Export",     "Backup",     "DirectoryLoad", "Bills",
-          "PayRun",        "CodeChange", "ReturnFile", "Pack",          "Rebuild"};
+  return {"TickAll",        "TickNone",      "MediaBatch", "NotesReport", "NotesClose",    "NotesPdf",
+          "RemittanceList", "RemittancePdf", "Export",     "Backup",      "DirectoryLoad", "Bills",
+          "PayRun",         "CodeChange",    "ReturnFile", "Pack",        "Rebuild"};
 }
 
-void runJobs(test::Desk& desk, const QString& container, BookSize size, const JobTimer& timer) {
+void runJobs(test::Desk& desk, const QString& container, BookSize size, const JobTimer& timer,
+             const AftermathOf& after) {
   useBook(desk, container, size);
   test::Driver& ui = desk.ui;
   // QORIN_BENCH_SHOW=1 tells what each job left in front, to see that it did its work.
   const bool show = qEnvironmentVariableIntValue("QORIN_BENCH_SHOW") != 0;
+  // The jobs of the section under way, told once its screen has closed.
+  std::vector<std::pair<QString, Aftermath>> ran;
   const auto time = [&](const QString& job, const std::function<void()>& start) {
+    const ClosingPause closing;
     timer(job, start);
+    // Once a report's output dialog went, the closing lasts until what it let go is back.
+    const qint64 memory = closing.longest() < 0 ? memoryInUse() : settledMemory();
+    ran.push_back({job, {.memoryAfterJob = memory, .closingPauseMs = closing.longest()}});
     if (!show) return;
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     std::cerr << job.toStdString() << " left " << ui.title().toStdString() << ' '
@@ -140,6 +191,11 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     }
     while (ui.hasMessage()) ui.key(Qt::Key_Escape);
     ui.closeAll();
+    const qint64 closed = settledMemory();
+    for (auto& [job, aftermath] : std::exchange(ran, {})) {
+      aftermath.memoryAfterScreen = closed;
+      after(job, aftermath);
+    }
   };
   const auto leaveErrors = [&] {
     if (ui.title().startsWith("錯誤訊息") || ui.hasMessage()) ui.key(Qt::Key_Escape);
@@ -154,10 +210,14 @@ void runJobs(test::Desk& desk, const QString& container, BookSize size, const Jo
     // Until the drive dialog, or the list of what the batch could not take.
     time("MediaBatch", [&] { ui.alt('Y'); });
   });
-  section("B.4 應收票據一覽表", {"NotesReport"}, [&] {
+  section("B.4 應收票據一覽表", {"NotesReport", "NotesClose", "NotesPdf"}, [&] {
     desk.open("b4應收票據一覽表");
     ui.fill("自", "");
     time("NotesReport", [&] { ui.alt('P'); });
+    // The output dialog goes with the rows alone, and then with the pages laid out and printed too.
+    time("NotesClose", [&] { ui.click("取消"); });
+    ui.alt('P');
+    time("NotesPdf", [&] { ui.click("印表機輸出"); });
   });
   section("G.1 匯款印表", {"RemittanceList", "RemittancePdf", "Export"}, [&] {
     ui.run([&] { bankops::g1匯款印表(context).exec(); });

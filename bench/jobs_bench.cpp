@@ -1,4 +1,6 @@
-// The long jobs as a user starts them, each with the longest pause of the event loop meanwhile.
+// The long jobs as a user starts them, each with the longest pause of the event loop meanwhile, the
+// program's resident memory after it and after its screen has closed, and the longest pause once a
+// report's output dialog went.
 
 #include <QElapsedTimer>
 
@@ -12,6 +14,7 @@ namespace {
 struct Figure {
   double seconds = 0;
   qint64 pauseMs = 0;
+  Aftermath after;
 };
 
 /// Where the books are kept between runs: QORIN_BENCH_BOOKS, or beside the benchmarks.
@@ -28,13 +31,16 @@ const std::map<QString, Figure>& figuresOf(BookSize size) {
   if (fresh) {
     const QString container = bookContainer(booksFolder(), size);
     test::Desk desk;
-    runJobs(desk, container, size, [&](const QString& job, const std::function<void()>& start) {
-      const test::LongestPause pauses;
-      QElapsedTimer clock;
-      clock.start();
-      start();
-      figures->second[job] = {clock.nsecsElapsed() / 1e9, pauses.longest()};
-    });
+    runJobs(
+        desk, container, size,
+        [&](const QString& job, const std::function<void()>& start) {
+          const test::LongestPause pauses;
+          QElapsedTimer clock;
+          clock.start();
+          start();
+          figures->second[job] = {clock.nsecsElapsed() / 1e9, pauses.longest()};
+        },
+        [&](const QString& job, const Aftermath& after) { figures->second[job].after = after; });
   }
   return figures->second;
 }
@@ -50,7 +56,11 @@ const bool registered = [] {
             const auto figure = figures.find(job);
             if (figure == figures.end()) return state.SkipWithError("the job did not start");
             while (state.KeepRunning()) state.SetIterationTime(figure->second.seconds);
-            state.counters["pause_ms"] = double(figure->second.pauseMs);
+            const Figure& figured = figure->second;
+            state.counters["pause_ms"] = double(figured.pauseMs);
+            state.counters["close_ms"] = double(figured.after.closingPauseMs);
+            state.counters["rss_job_MB"] = double(figured.after.memoryAfterJob >> 20);
+            state.counters["rss_closed_MB"] = double(figured.after.memoryAfterScreen >> 20);
           })
           ->Iterations(1)
           ->UseManualTime()

@@ -3,7 +3,9 @@
 //
 //   job_bench BOOKS-FOLDER [office|book]...
 //
-// Prints a line for each job: JOB  N ms  longest answer M ms.
+// Prints a line for each job once its screen has closed: JOB  N ms  longest answer M ms  hung H, the
+// working set after the job and after its screen, and the longest pause of the event loop once a report's
+// output dialog went.
 
 #include <windows.h>
 
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
+#include <map>
 
 #include "jobs.h"
 #include "shell/forms/application.h"
@@ -76,18 +79,28 @@ int main(int argc, char** argv) {
     const BookSize size = asked == "book" ? BookSize::Book : BookSize::Office;
     test::Desk desk;
     desk.window.setWindowState(Qt::WindowMaximized);
-    runJobs(desk, bookContainer(arguments[1], size), size,
-            [&](const QString& job, const std::function<void()>& start) {
-              Probe probe;
-              QElapsedTimer clock;
-              clock.start();
-              start();
-              const qint64 ms = clock.elapsed();
-              const QString answer = probe.stop();
-              std::printf("%-24s %7lld ms  %s\n", qPrintable(QString(nameOf(size)) + '/' + job), ms,
-                          qPrintable(answer));
-              std::fflush(stdout);
-            });
+    std::map<QString, QString> timed;
+    runJobs(
+        desk, bookContainer(arguments[1], size), size,
+        [&](const QString& job, const std::function<void()>& start) {
+          Probe probe;
+          QElapsedTimer clock;
+          clock.start();
+          start();
+          const qint64 ms = clock.elapsed();
+          const QString answer = probe.stop();
+          timed[job] =
+              QString("%1 %2 ms  %3").arg(QString(nameOf(size)) + '/' + job, -24).arg(ms, 7).arg(answer);
+        },
+        [&](const QString& job, const Aftermath& after) {
+          const QString closing =
+              after.closingPauseMs < 0
+                  ? QString()
+                  : QString("  closing pause %1 ms").arg(after.closingPauseMs);
+          std::printf("%s  working set %lld MB, closed %lld MB%s\n", qPrintable(timed[job]),
+                      after.memoryAfterJob >> 20, after.memoryAfterScreen >> 20, qPrintable(closing));
+          std::fflush(stdout);
+        });
   }
   return 0;
 }
