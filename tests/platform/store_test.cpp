@@ -6,6 +6,7 @@
 #include "platform/files/file.h"
 #include "platform/store/presence.h"
 #include "platform/store/serial.h"
+#include "platform/system/lettinggo.h"
 #include "support/office.h"
 
 namespace qorin::test {
@@ -123,23 +124,83 @@ TEST_F(Store, AnotherRunningProgramKeepsTheDataFromBeingAlone) {
   EXPECT_EQ(refusalOf([&] { Presence::Alone alone(station.presence()); }), "");
 }
 
-// Rows' values of every width live where their width says, also the widest and those let go of on another
-// thread, as a job's rows are once the window has them.
-TEST(RowMemory, ValuesOfEveryWidthGrowCopyAndGoFromAnyThread) {
-  std::vector<Values> kept;
-  for (const int width : {0, 1, 2, 45, 255, 256, 257, 1'000}) {
-    Values values;
-    for (int n = 0; n < width; ++n) values.push_back(Value(QString::number(n)));
-    Values copy = values;
-    copy.push_back(Value("末"));
-    ASSERT_EQ(copy.size(), size_t(width) + 1);
-    EXPECT_EQ(copy.front().text(), width ? "0" : "末");
-    kept.push_back(std::move(values));
-    kept.push_back(std::move(copy));
+// A set's values live in an arena of its own, and every way of making a set puts them there: it goes back
+// when the set and the last row moved out of it have gone, on whichever thread; a row or set copied out
+// stands alone.
+TEST_F(Store, ASetsMemoryGoesBackWithItsLastRowAndWhatWasCopiedOutStandsAlone) {
+  const Fields fields = {C("名稱", 20), N("金額", 10)};
+  const auto source = [&] {
+    RowSet rows(fields);
+    for (int n = 0; n < 5'000; ++n) rows.append({{"名稱", QString::number(n)}, {"金額", n}});
+    return rows;
+  };
+  const std::vector<std::pair<const char*, std::function<RowSet(const RowSet&)>>> derivations = {
+      {"copied", [](const RowSet& rows) { return rows; }},
+      {"filtered", [](const RowSet& rows) { return rows.filtered([](const Row&) { return true; }); }},
+      {"extended", [](const RowSet& rows) { return rows.extended({L("記號")}, [](Row&) {}); }},
+      {"appended",
+       [&](const RowSet& rows) {
+         RowSet wider(fields + Fields{L("記號")});
+         wider.appendAll(rows);
+         for (const Row& row : rows) wider.append(Row(row));
+         return wider;
+       }},
+      {"selected",
+       [&](const RowSet&) {
+         return db().select(
+             fields,
+             "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < 4999) "
+             "SELECT CAST(x AS TEXT), x FROM n");
+       }},
+  };
+  const long none = RowArena::chunksHeld();
+  for (const auto& [how, derive] : derivations) {
+    SCOPED_TRACE(how);
+    std::optional<RowSet> made;
+    {
+      const RowSet rows = source();
+      ASSERT_GT(RowArena::chunksHeld(), none);
+      made.emplace(derive(rows));
+    }
+    EXPECT_GT(RowArena::chunksHeld(), none) << "the values are not the set's";
+    EXPECT_EQ(made->size() % 5'000, 0);
+    EXPECT_EQ(made->back().text("名稱"), "4999");
+    EXPECT_EQ(made->back().number("金額"), 4'999);
+    made.reset();
+    EXPECT_EQ(RowArena::chunksHeld(), none);
   }
-  std::thread elsewhere([&] { kept.clear(); });
-  elsewhere.join();
-  EXPECT_TRUE(kept.empty());
+
+  std::optional<Row> moved;
+  std::optional<Row> copied;
+  {
+    RowSet rows = source();
+    moved.emplace(std::move(rows[7]));
+    copied.emplace(rows[8]);
+    rows.clear();
+    rows.append({{"名稱", "後來"}});
+    EXPECT_EQ(rows.back().text("名稱"), "後來");
+  }
+  EXPECT_GT(RowArena::chunksHeld(), none) << "the row moved out holds its values";
+  moved->set("名稱", "七");
+  EXPECT_EQ(moved->text("名稱"), "七");
+  std::thread([&] { moved.reset(); }).join();
+  EXPECT_EQ(RowArena::chunksHeld(), none);
+  EXPECT_EQ(copied->text("名稱"), "8");
+
+  // What is let go goes whole, on another thread.
+  std::thread::id freedOn;
+  struct Held {
+    RowSet rows;
+    std::unique_ptr<int, std::function<void(int*)>> note;
+  };
+  letGoElsewhere(Held{source(), {new int, [&](int* note) {
+                                   freedOn = std::this_thread::get_id();
+                                   delete note;
+                                 }}});
+  waitUntilLetGo();
+  EXPECT_NE(freedOn, std::thread::id());
+  EXPECT_NE(freedOn, std::this_thread::get_id());
+  EXPECT_EQ(RowArena::chunksHeld(), none);
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ Value Statement::value(int column, const Field& field) const {
   return text;
 }
 
-Row Statement::row(const Table& table) const {
-  Values values;
+Row Statement::row(const Table& table, const RowMemory<Value>& memory) const {
+  Values values(memory);
   values.reserve(table.fields().size());
   int column = 0;
   for (const Field& field : table.fields()) values.push_back(value(column++, field));

@@ -63,7 +63,7 @@ class Statement {
   qint64 integer(int column) const;
   Value value(int column, const Field& field) const;
   /// The columns by position; a further column after them is the row's id.
-  Row row(const Table& table) const;
+  Row row(const Table& table, const RowMemory<Value>& memory = {}) const;
 
  private:
   Connection& connection_;

@@ -273,7 +273,7 @@ int Database::execute(const QString& sql, const Values& arguments) {
 RowSet Database::select(const Fields& fields, const QString& sql, const Values& arguments) {
   RowSet rows(fields);
   Statement statement(connection_, sql.toStdString(), arguments);
-  while (statement.step()) rows.append(statement.row(rows.table()));
+  while (statement.step()) rows.append(statement.row(rows.table(), rows.memory()));
   return rows;
 }
 

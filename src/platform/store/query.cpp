@@ -64,7 +64,7 @@ RowSet Query::window(Direction direction, const Row* beyond, int count) const {
   sql.arguments.emplace_back(count);
   Statement statement(database_->connection(), sql.text + " LIMIT ?", sql.arguments);
   RowSet rows(result_);
-  while (statement.step()) rows.append(statement.row(result_));
+  while (statement.step()) rows.append(statement.row(result_, rows.memory()));
   if (direction == Direction::Backward) std::ranges::reverse(rows);
   return rows;
 }

@@ -54,22 +54,58 @@ Decimal sum(std::span<const Row> rows, const Name& field) {
   return total;
 }
 
+RowSet::RowSet(const RowSet& other) : table_(other.table_) {
+  rows_.reserve(other.rows_.size());
+  for (const Row& row : other.rows_) rows_.push_back(Row(row, memory()));
+}
+
+RowSet& RowSet::operator=(const RowSet& other) {
+  if (this != &other) *this = RowSet(other);
+  return *this;
+}
+
+const RowMemory<Value>& RowSet::memory() {
+  if (!memory_.hasArena()) memory_ = RowMemory<Value>::ofWidth(table_.fields().size());
+  return memory_;
+}
+
+void RowSet::clear() {
+  rows_.clear();
+  memory_ = {};
+}
+
+Row& RowSet::append(const Assignments& values) {
+  Row row(table_, memory());
+  row.set(values);
+  return rows_.emplace_back(std::move(row));
+}
+
 Row& RowSet::append(Row row) {
-  if (row.table().isSameAs(table_)) return rows_.emplace_back(std::move(row));
-  Row taken(table_);
+  if (row.table().isSameAs(table_)) return rows_.emplace_back(Row(std::move(row), memory()));
+  Row taken(table_, memory());
   taken.take(row);
   return rows_.emplace_back(std::move(taken));
+}
+
+void RowSet::insert(int index, Row row) {
+  if (row.table().isSameAs(table_)) {
+    rows_.insert(rows_.begin() + index, Row(std::move(row), memory()));
+    return;
+  }
+  Row taken(table_, memory());
+  taken.take(row);
+  rows_.insert(rows_.begin() + index, std::move(taken));
 }
 
 void RowSet::appendAll(const RowSet& other) {
   std::optional<Taking> taking;
   for (const Row& row : other) {
     if (row.table().isSameAs(table_)) {
-      rows_.push_back(row);
+      rows_.push_back(Row(row, memory()));
       continue;
     }
     if (!taking || !taking->from().isSameAs(row.table())) taking.emplace(row.table(), table_);
-    taking->into(rows_.emplace_back(table_), row);
+    taking->into(rows_.emplace_back(Row(table_, memory())), row);
   }
 }
 
@@ -93,7 +129,9 @@ void RowSet::sortBy(const Names& fields) {
 
 RowSet RowSet::filtered(const std::function<bool(const Row&)>& test) const {
   RowSet kept(table_);
-  std::ranges::copy_if(rows_, std::back_inserter(kept.rows_), test);
+  for (const Row& row : rows_) {
+    if (test(row)) kept.rows_.push_back(Row(row, kept.memory()));
+  }
   return kept;
 }
 
@@ -103,7 +141,7 @@ RowSet RowSet::extended(const Fields& more, const std::function<void(Row&)>& fil
   // Worked out once for the set: a million rows each working it out again is most of the time.
   const Taking taking(table_, wider.table_);
   for (const Row& row : rows_) {
-    Row& added = wider.rows_.emplace_back(wider.table_);
+    Row& added = wider.rows_.emplace_back(Row(wider.table_, wider.memory()));
     taking.into(added, row);
     fill(added);
   }

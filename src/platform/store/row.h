@@ -50,10 +50,18 @@ class Row {
 
  private:
   friend class Database;
+  friend class RowSet;
   friend class Statement;
   friend class Taking;
   Row(Table table, qint64 id, Values values)
       : table_(std::move(table)), id_(id), values_(std::move(values)) {}
+  // With the values where `memory` keeps them: a set's rows in the set's arena.
+  Row(Table table, const RowMemory<Value>& memory)
+      : table_(std::move(table)), values_(table_.blanks(), memory) {}
+  Row(const Row& other, const RowMemory<Value>& memory)
+      : table_(other.table_), id_(other.id_), values_(other.values_, memory) {}
+  Row(Row&& other, const RowMemory<Value>& memory)
+      : table_(std::move(other.table_)), id_(other.id_), values_(std::move(other.values_), memory) {}
 
   Table table_;
   qint64 id_ = 0;
@@ -81,12 +89,19 @@ class Taking {
 int compare(const Row& a, const Row& b, const Names& fields);
 Decimal sum(std::span<const Row> rows, const Name& field);
 
-/// A result set or work table: rows of one structure, held in memory.
+/// A result set or work table: rows of one structure, held in memory. The values of its rows live in an
+/// arena of its own (`RowArena`), so that what they took goes back to the system when they go; a row moved
+/// out keeps the arena while it lives, a row copied out stands alone.
 class RowSet {
  public:
   RowSet() = default;
   explicit RowSet(Table table) : table_(std::move(table)) {}
   explicit RowSet(Fields fields) : table_({}, std::move(fields)) {}
+  RowSet(const RowSet& other);
+  RowSet(RowSet&&) noexcept = default;
+  RowSet& operator=(const RowSet& other);
+  RowSet& operator=(RowSet&&) noexcept = default;
+  ~RowSet() = default;
 
   const Table& table() const { return table_; }
   int size() const { return int(rows_.size()); }
@@ -101,15 +116,18 @@ class RowSet {
   auto end() const { return rows_.end(); }
 
   /// The answers of the appends hold until the next change of the set.
-  Row& append() { return rows_.emplace_back(table_); }
-  Row& append(const Assignments& values) { return rows_.emplace_back(table_, values); }
+  Row& append() { return rows_.emplace_back(Row(table_, memory())); }
+  Row& append(const Assignments& values);
   /// A row of another structure is taken by field name.
   Row& append(Row row);
   void appendAll(const RowSet& other);
-  void insert(int index, Row row) { rows_.insert(rows_.begin() + index, std::move(row)); }
+  void insert(int index, Row row);
   void remove(int index, int count = 1) { rows_.erase(rows_.begin() + index, rows_.begin() + index + count); }
   void removeIf(const std::function<bool(const Row&)>& test) { std::erase_if(rows_, test); }
-  void clear() { rows_.clear(); }
+  /// Lets the arena go with the rows, unless rows moved out still hold it.
+  void clear();
+  /// Where the values of the set's new rows are to live.
+  const RowMemory<Value>& memory();
 
   /// Rows that tie keep their order.
   void sortBy(const Names& fields);
@@ -122,6 +140,7 @@ class RowSet {
 
  private:
   Table table_;
+  RowMemory<Value> memory_;  ///< made with the first row
   std::vector<Row> rows_;
 };
 

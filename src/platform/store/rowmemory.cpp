@@ -1,53 +1,88 @@
 #include "platform/store/rowmemory.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
-
-#include <array>
-#include <atomic>
+#else
+#include <sys/mman.h>
 #endif
 
-namespace qorin::rowmemory {
-
-#ifdef _WIN32
+namespace qorin {
 namespace {
 
-// Rows wider than this are few: their values take the usual way.
-constexpr std::size_t kWidest = 256;
+// A set's first chunk is small, since most sets hold a few rows; each next one doubles, up to the largest.
+constexpr std::size_t kFirstBlocks = 16;
+constexpr std::size_t kLargestChunk = std::size_t(4) << 20;
+// From this size on, a chunk is the system's pages, mapped for it alone and unmapped when it goes. The C
+// runtime would keep a freed large block for its next ones once it had given back one such: glibc raises
+// its mapping threshold to the size of each mapped block freed.
+constexpr std::size_t kMappedChunk = std::size_t(64) << 10;
 
-std::array<std::atomic<HANDLE>, kWidest + 1> heaps{};
+void* mapped(std::size_t bytes) {
+#ifdef _WIN32
+  void* memory = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (!memory) throw std::bad_alloc();
+#else
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+#endif
+  return memory;
+}
 
-HANDLE heapFor(std::size_t count) {
-  std::atomic<HANDLE>& kept = heaps[count];
-  if (HANDLE heap = kept.load(std::memory_order_acquire)) return heap;
-  HANDLE made = HeapCreate(0, 0, 0);
-  if (!made) throw std::bad_alloc();
-  HANDLE none = nullptr;
-  if (!kept.compare_exchange_strong(none, made, std::memory_order_acq_rel)) {
-    HeapDestroy(made);
-    return none;
-  }
-  return made;
+void unmapped(void* memory, std::size_t bytes) noexcept {
+#ifdef _WIN32
+  (void)bytes;
+  VirtualFree(memory, 0, MEM_RELEASE);
+#else
+  munmap(memory, bytes);
+#endif
 }
 
 }  // namespace
 
-void* take(std::size_t count, std::size_t size) {
-  if (count == 0 || count > kWidest) return ::operator new(count* size);
-  void* memory = HeapAlloc(heapFor(count), 0, count * size);
-  if (!memory) throw std::bad_alloc();
-  return memory;
+// Each free block holds the address of the next, and every block keeps the heap's alignment.
+RowArena::RowArena(std::size_t bytes)
+    : blockBytes_(bytes),
+      step_((std::max(bytes, sizeof(void*)) + alignof(std::max_align_t) - 1) &
+            ~(alignof(std::max_align_t) - 1)) {}
+
+RowArena::~RowArena() {
+  for (const Chunk& chunk : chunks_) {
+    if (chunk.bytes >= kMappedChunk)
+      unmapped(chunk.memory, chunk.bytes);
+    else
+      ::operator delete(chunk.memory, chunk.bytes);
+  }
+  chunksHeld_.fetch_sub(long(chunks_.size()), std::memory_order_relaxed);
 }
 
-void give(void* memory, std::size_t count, std::size_t size) noexcept {
-  if (count == 0 || count > kWidest) return ::operator delete(memory, count* size);
-  HeapFree(heaps[count].load(std::memory_order_acquire), 0, memory);
+void* RowArena::take() {
+  const std::lock_guard locked(lock_);
+  if (free_) {
+    void* block = free_;
+    free_ = *static_cast<void**>(block);
+    return block;
+  }
+  if (std::size_t(end_ - unused_) < step_) {
+    const std::size_t blocks = chunks_.empty() ? kFirstBlocks : chunks_.back().bytes / step_ * 2;
+    const std::size_t bytes = std::max(step_, std::min(blocks * step_, kLargestChunk / step_ * step_));
+    chunks_.reserve(chunks_.size() + 1);
+    void* memory = bytes >= kMappedChunk ? mapped(bytes) : ::operator new(bytes);
+    chunks_.push_back({memory, bytes});
+    chunksHeld_.fetch_add(1, std::memory_order_relaxed);
+    unused_ = static_cast<char*>(memory);
+    end_ = unused_ + bytes;
+  }
+  void* block = unused_;
+  unused_ += step_;
+  return block;
 }
-#else
-void* take(std::size_t count, std::size_t size) { return ::operator new(count* size); }
-void give(void* memory, std::size_t count, std::size_t size) noexcept {
-  ::operator delete(memory, count* size);
-}
-#endif
 
-}  // namespace qorin::rowmemory
+void RowArena::give(void* block) noexcept {
+  const std::lock_guard locked(lock_);
+  *static_cast<void**>(block) = free_;
+  free_ = block;
+}
+
+}  // namespace qorin

@@ -8,6 +8,7 @@
 
 #include "platform/files/export.h"
 #include "platform/files/file.h"
+#include "platform/system/lettinggo.h"
 #include "shell/dialogs/preview.h"
 
 namespace qorin {
@@ -80,6 +81,11 @@ printout::printout(Context& context, const report::Report& report, const RowSet&
   });
   buttons({button("印表機輸出(&P)", [this] { print(); }).id("print"),
            button("預覽列印(&V)", [this] { preview(this->context(), document()); }), cancelButton()});
+}
+
+// A long report's pages take long to free.
+printout::~printout() {
+  if (document_) letGoElsewhere(*std::move(document_));
 }
 
 void printout::opened() {

@@ -9,6 +9,7 @@ namespace qorin {
 class printout : public Form {
  public:
   printout(Context& context, const report::Report& report, const RowSet& rows, int copies);
+  ~printout() override;
 
   /// The report went to the printer, to its end.
   bool printed() const { return printed_; }

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "platform/system/lettinggo.h"
 #include "shell/dialogs/printout.h"
 #include "shell/forms/formlayout.h"
 #include "shell/forms/grid.h"
@@ -335,7 +336,10 @@ Item Form::relativefield(const QString& label, const Name& table, std::function<
 }
 
 bool Form::fnprint(const report::Report& report, const std::function<RowSet()>& gather, int copies) {
-  return fnprint(report, asLongJob(gather), copies);
+  RowSet rows = asLongJob(gather);
+  const bool printed = fnprint(report, rows, copies);
+  letGoElsewhere(std::move(rows));
+  return printed;
 }
 
 bool Form::fnprint(const report::Report& report, const RowSet& rows, int copies) {
