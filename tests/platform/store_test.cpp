@@ -174,8 +174,8 @@ TEST_F(Store, ASetsMemoryGoesBackWithItsLastRowAndWhatWasCopiedOutStandsAlone) {
   std::optional<Row> copied;
   {
     RowSet rows = source();
-    moved.emplace(std::move(rows[7]));
-    copied.emplace(rows[8]);
+    moved.emplace(std::move(rows[4'000]));
+    copied.emplace(rows[4'001]);
     rows.clear();
     rows.append({{"名稱", "後來"}});
     EXPECT_EQ(rows.back().text("名稱"), "後來");
@@ -185,7 +185,7 @@ TEST_F(Store, ASetsMemoryGoesBackWithItsLastRowAndWhatWasCopiedOutStandsAlone) {
   EXPECT_EQ(moved->text("名稱"), "七");
   std::thread([&] { moved.reset(); }).join();
   EXPECT_EQ(RowArena::chunksHeld(), none);
-  EXPECT_EQ(copied->text("名稱"), "8");
+  EXPECT_EQ(copied->text("名稱"), "4001");
 
   // What is let go goes whole, on another thread.
   std::thread::id freedOn;

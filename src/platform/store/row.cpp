@@ -64,8 +64,13 @@ RowSet& RowSet::operator=(const RowSet& other) {
   return *this;
 }
 
+// Most sets are a row or a few, read by a look-up: their values take the heap, which spares each the making
+// of an arena. A set that grows past them takes one.
+constexpr std::size_t kRowsBeforeArena = 64;
+
 const RowMemory<Value>& RowSet::memory() {
-  if (!memory_.hasArena()) memory_ = RowMemory<Value>::ofWidth(table_.fields().size());
+  if (!memory_.hasArena() && rows_.size() >= kRowsBeforeArena)
+    memory_ = RowMemory<Value>::ofWidth(table_.fields().size());
   return memory_;
 }
 

@@ -89,9 +89,9 @@ class Taking {
 int compare(const Row& a, const Row& b, const Names& fields);
 Decimal sum(std::span<const Row> rows, const Name& field);
 
-/// A result set or work table: rows of one structure, held in memory. The values of its rows live in an
-/// arena of its own (`RowArena`), so that what they took goes back to the system when they go; a row moved
-/// out keeps the arena while it lives, a row copied out stands alone.
+/// A result set or work table: rows of one structure, held in memory. The values of its rows, past its first
+/// few, live in an arena of its own (`RowArena`), so that what they took goes back to the system when they
+/// go; a row moved out keeps the arena while it lives, a row copied out stands alone.
 class RowSet {
  public:
   RowSet() = default;
@@ -140,7 +140,7 @@ class RowSet {
 
  private:
   Table table_;
-  RowMemory<Value> memory_;  ///< made with the first row
+  RowMemory<Value> memory_;  ///< made once the set has grown past a few rows
   std::vector<Row> rows_;
 };
 

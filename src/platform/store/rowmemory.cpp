@@ -1,6 +1,7 @@
 #include "platform/store/rowmemory.h"
 
 #include <algorithm>
+#include <array>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -11,8 +12,9 @@
 namespace qorin {
 namespace {
 
-// A set's first chunk is small, since most sets hold a few rows; each next one doubles, up to the largest.
-constexpr std::size_t kFirstBlocks = 16;
+// A set's first chunk is small, since many sets hold a hundred rows or so; each next one doubles, up to the
+// largest.
+constexpr std::size_t kFirstBlocks = 64;
 constexpr std::size_t kLargestChunk = std::size_t(4) << 20;
 // From this size on, a chunk is the system's pages, mapped for it alone and unmapped when it goes. The C
 // runtime would keep a freed large block for its next ones once it had given back one such: glibc raises
@@ -39,6 +41,35 @@ void unmapped(void* memory, std::size_t bytes) noexcept {
 #endif
 }
 
+// Up to this many of the largest chunks stay mapped once their arena has gone, for the next arena: a set
+// made after another then finds its pages ready, where the system would map and clear each page again.
+constexpr std::size_t kKeptChunks = 16;
+std::mutex keptLock;
+std::array<void*, kKeptChunks> kept{};
+std::size_t keptCount = 0;
+
+void* chunkOf(std::size_t bytes) {
+  if (bytes == kLargestChunk) {
+    const std::lock_guard locked(keptLock);
+    if (keptCount > 0) return kept[--keptCount];
+  }
+  return bytes >= kMappedChunk ? mapped(bytes) : ::operator new(bytes);
+}
+
+void giveBack(void* memory, std::size_t bytes) noexcept {
+  if (bytes == kLargestChunk) {
+    const std::lock_guard locked(keptLock);
+    if (keptCount < kKeptChunks) {
+      kept[keptCount++] = memory;
+      return;
+    }
+  }
+  if (bytes >= kMappedChunk)
+    unmapped(memory, bytes);
+  else
+    ::operator delete(memory, bytes);
+}
+
 }  // namespace
 
 // Each free block holds the address of the next, and every block keeps the heap's alignment.
@@ -48,12 +79,7 @@ RowArena::RowArena(std::size_t bytes)
             ~(alignof(std::max_align_t) - 1)) {}
 
 RowArena::~RowArena() {
-  for (const Chunk& chunk : chunks_) {
-    if (chunk.bytes >= kMappedChunk)
-      unmapped(chunk.memory, chunk.bytes);
-    else
-      ::operator delete(chunk.memory, chunk.bytes);
-  }
+  for (const Chunk& chunk : chunks_) giveBack(chunk.memory, chunk.bytes);
   chunksHeld_.fetch_sub(long(chunks_.size()), std::memory_order_relaxed);
 }
 
@@ -66,9 +92,9 @@ void* RowArena::take() {
   }
   if (std::size_t(end_ - unused_) < step_) {
     const std::size_t blocks = chunks_.empty() ? kFirstBlocks : chunks_.back().bytes / step_ * 2;
-    const std::size_t bytes = std::max(step_, std::min(blocks * step_, kLargestChunk / step_ * step_));
+    const std::size_t bytes = std::max(step_, std::min(blocks * step_, kLargestChunk));
     chunks_.reserve(chunks_.size() + 1);
-    void* memory = bytes >= kMappedChunk ? mapped(bytes) : ::operator new(bytes);
+    void* memory = chunkOf(bytes);
     chunks_.push_back({memory, bytes});
     chunksHeld_.fetch_add(1, std::memory_order_relaxed);
     unused_ = static_cast<char*>(memory);
