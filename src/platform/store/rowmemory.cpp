@@ -1,7 +1,10 @@
 #include "platform/store/rowmemory.h"
 
 #include <algorithm>
-#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -41,29 +44,85 @@ void unmapped(void* memory, std::size_t bytes) noexcept {
 #endif
 }
 
-// Up to this many of the largest chunks stay mapped once their arena has gone, for the next arena: a set
-// made after another then finds its pages ready, where the system would map and clear each page again.
-constexpr std::size_t kKeptChunks = 16;
-std::mutex keptLock;
-std::array<void*, kKeptChunks> kept{};
-std::size_t keptCount = 0;
+// The largest chunks stay mapped a moment once their arena has gone, for the next arena: a job that lets
+// one set go and makes the next, as a report does step by step, then finds the pages ready, where the system
+// would map and clear each one again. The newest few stay for good; the others go back half a second after
+// they came.
+constexpr std::size_t kKeptForGood = 16;
+constexpr auto kKeptFor = std::chrono::milliseconds(500);
+
+class Kept {
+ public:
+  void* take() {
+    const std::lock_guard locked(lock_);
+    if (chunks_.empty()) return nullptr;
+    void* memory = chunks_.back().memory;
+    chunks_.pop_back();
+    return memory;
+  }
+
+  bool keep(void* memory) noexcept try {
+    {
+      const std::lock_guard locked(lock_);
+      chunks_.push_back({memory, std::chrono::steady_clock::now()});
+      if (!sweeping_) {
+        std::thread([this] { sweep(); }).detach();
+        sweeping_ = true;
+      }
+    }
+    changed_.notify_all();
+    return true;
+  } catch (...) {
+    return false;
+  }
+
+ private:
+  struct Chunk {
+    void* memory;
+    std::chrono::steady_clock::time_point since;
+  };
+
+  void sweep() {
+    std::unique_lock locked(lock_);
+    for (;;) {
+      if (chunks_.size() <= kKeptForGood) {
+        changed_.wait(locked);
+        continue;
+      }
+      const auto due = chunks_.front().since + kKeptFor;
+      if (std::chrono::steady_clock::now() < due) {
+        changed_.wait_until(locked, due);
+        continue;
+      }
+      void* going = chunks_.front().memory;
+      chunks_.pop_front();
+      locked.unlock();
+      unmapped(going, kLargestChunk);
+      locked.lock();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::deque<Chunk> chunks_;  ///< the oldest first
+  bool sweeping_ = false;
+};
+
+// Never destroyed, as arenas of static sets may go after it.
+Kept& kept() {
+  static Kept* const one = new Kept;
+  return *one;
+}
 
 void* chunkOf(std::size_t bytes) {
   if (bytes == kLargestChunk) {
-    const std::lock_guard locked(keptLock);
-    if (keptCount > 0) return kept[--keptCount];
+    if (void* memory = kept().take()) return memory;
   }
   return bytes >= kMappedChunk ? mapped(bytes) : ::operator new(bytes);
 }
 
 void giveBack(void* memory, std::size_t bytes) noexcept {
-  if (bytes == kLargestChunk) {
-    const std::lock_guard locked(keptLock);
-    if (keptCount < kKeptChunks) {
-      kept[keptCount++] = memory;
-      return;
-    }
-  }
+  if (bytes == kLargestChunk && kept().keep(memory)) return;
   if (bytes >= kMappedChunk)
     unmapped(memory, bytes);
   else
