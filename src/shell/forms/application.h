@@ -17,6 +17,8 @@ struct SettledProcess {
 class Application : private detail::SettledProcess, public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  /// What the jobs' thread and the letting go hold is gone before Qt's own ends.
+  ~Application() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -35,14 +35,15 @@ void windowTurned() { windowTurn = Clock::now().time_since_epoch().count(); }
 class JobThread {
  public:
   static JobThread& instance() {
-    static JobThread* made = [] {
-      auto* thread = new JobThread;
-      // Ended with the application, whose objects the thread may use to its end.
-      qAddPostRoutine([] { delete made; });
-      return thread;
-    }();
+    if (!made) {
+      made = new JobThread;
+      // Ended with the application at the latest, whose objects the thread may use to its end.
+      qAddPostRoutine(end);
+    }
     return *made;
   }
+
+  static void end() { delete std::exchange(made, nullptr); }
 
   std::thread::id id() const { return id_; }
 
@@ -88,6 +89,7 @@ class JobThread {
     }
   }
 
+  static inline JobThread* made = nullptr;
   std::unique_ptr<QThread> thread_;
   std::thread::id id_;
   std::mutex mutex_;
@@ -195,6 +197,8 @@ void runLongJob(const std::function<void()>& work, JobWatch& watch) {
   look.stop();
   if (job->failure) std::rethrow_exception(job->failure);
 }
+
+void endJobs() { JobThread::end(); }
 
 void giveWay() {
   if (!storeTaken() || QThread::currentThread() == qApp->thread()) return;

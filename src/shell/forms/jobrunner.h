@@ -21,6 +21,10 @@ class JobWatch {
 /// work throws is thrown here once it has ended. A job that asks for a job runs it in place.
 void runLongJob(const std::function<void()>& work, JobWatch& watch);
 
+/// Ends the thread of the jobs, while the application and its fonts still stand; a later job starts it
+/// again.
+void endJobs();
+
 /// On the job's thread: stands aside a moment when the window's thread has not turned its event loop for
 /// a while, so that what the window waits for and the job keeps taking, such as a heap's lock, comes
 /// free. The job calls it in its own loops; the store calls it at each step of a statement.
