@@ -45,6 +45,13 @@ TEST(Shutdown, IsHeldOffUntilTheLastHoldHasGone) {
     EXPECT_TRUE(held());
   }
   EXPECT_FALSE(held());
+  // A job's hold may end before that of a message that stands after the job.
+  auto job = std::make_unique<ShutdownHold>("正在執行作業, 請等候作業完成.");
+  auto message = std::make_unique<ShutdownHold>("請先回答程式的訊息");
+  job.reset();
+  EXPECT_TRUE(held());
+  message.reset();
+  EXPECT_FALSE(held());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/system/shutdown.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -11,7 +12,7 @@
 
 namespace qorin {
 
-ShutdownHold* ShutdownHold::innermost_ = nullptr;
+std::vector<ShutdownHold*> ShutdownHold::holds_;
 
 #ifdef Q_OS_WIN
 namespace {
@@ -43,21 +44,25 @@ void* mainWindow() {
 
 }  // namespace
 
-ShutdownHold::ShutdownHold(const QString& reason)
-    : reason_(reason), outer_(std::exchange(innermost_, this)), window_(mainWindow()) {
-  if (!outer_ && QCoreApplication::instance())
+ShutdownHold::ShutdownHold(const QString& reason) : reason_(reason), window_(mainWindow()) {
+  if (holds_.empty() && QCoreApplication::instance())
     QCoreApplication::instance()->installNativeEventFilter(&refusal);
+  holds_.push_back(this);
   show();
 }
 
 ShutdownHold::~ShutdownHold() {
-  innermost_ = outer_;
-  if (window_ && (!outer_ || outer_->window_ != window_)) ShutdownBlockReasonDestroy(HWND(window_));
-  if (outer_) {
-    outer_->show();
-  } else if (QCoreApplication::instance()) {
-    QCoreApplication::instance()->removeNativeEventFilter(&refusal);
+  const bool wasNewest = holds_.back() == this;
+  std::erase(holds_, this);
+  if (holds_.empty()) {
+    if (window_) ShutdownBlockReasonDestroy(HWND(window_));
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(&refusal);
+    return;
   }
+  if (window_ &&
+      std::ranges::none_of(holds_, [this](const ShutdownHold* each) { return each->window_ == window_; }))
+    ShutdownBlockReasonDestroy(HWND(window_));
+  if (wasNewest) holds_.back()->show();
 }
 
 // A second reason replaces the first. Wine has the calls but does nothing with them.
@@ -67,10 +72,11 @@ void ShutdownHold::show() const {
 
 #else
 
-ShutdownHold::ShutdownHold(const QString& reason)
-    : reason_(reason), outer_(std::exchange(innermost_, this)), window_(nullptr) {}
+ShutdownHold::ShutdownHold(const QString& reason) : reason_(reason), window_(nullptr) {
+  holds_.push_back(this);
+}
 
-ShutdownHold::~ShutdownHold() { innermost_ = outer_; }
+ShutdownHold::~ShutdownHold() { std::erase(holds_, this); }
 
 void ShutdownHold::show() const {}
 
