@@ -16,6 +16,8 @@ class ShutdownHold {
   ShutdownHold& operator=(const ShutdownHold&) = delete;
 
   static bool isHeld() { return innermost_ != nullptr; }
+  /// The reason that the system is given now; empty while nothing holds.
+  static QString reason() { return innermost_ ? innermost_->reason_ : QString(); }
 
  private:
   void show() const;

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -160,6 +161,15 @@ MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList scre
         bool allowed = false;
         const auto mayAsk = [&] { return allowed = allowed || manager.allowsInteraction(); };
         if (agreesToEnd(mayAsk)) return manager.release();
+        // A message box that stands is what the user must answer first: it comes to the front. Windows
+        // never gets here while one stands, since it shows the box's reason itself.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          if (mayAsk()) {
+            box->raise();
+            box->activateWindow();
+          }
+          return manager.cancel();
+        }
         // Qt under Windows holds the keys and the mouse back until it may ask. A job never gets here under
         // Windows, and elsewhere the wait for a turn to ask would run the event loop in the middle of the
         // job.
