@@ -120,7 +120,8 @@ TEST_F(IssuedNotes, ANumberTakenMeanwhileGivesWayToTheNext) {
   addIssued();
   change("chkobook", {}, {{"最後使用號碼", "KX0000101"}});
   ui.alt('S');
-  EXPECT_EQ(ui.ok(), "票據號碼 KX0000101 已被使用, 本張改為 KX0000102");
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  EXPECT_EQ(ui.ok(), "票據號碼 KX0000101 已被使用，本張改為 KX0000102");
   EXPECT_THAT(stored("chko", {"序號", "票據號碼"}), ElementsAre("000001|KX0000101", "000002|KX0000102"));
   EXPECT_THAT(books(), ElementsAre("01|KX0000102|"));
 }

@@ -166,9 +166,9 @@ QString failureMessage(std::exception_ptr failure) {
   } catch (const Refusal& refusal) {
     return refusal.message();
   } catch (const std::exception& fault) {
-    return "程式發生未預期的錯誤, 這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
+    return "程式發生未預期的錯誤，這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
   } catch (...) {
-    return "程式發生未預期的錯誤, 這項作業沒有完成.";
+    return "程式發生未預期的錯誤，這項作業沒有完成.";
   }
 }
 
