@@ -587,9 +587,10 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     ui.click("取消");
     ui.page("瀏覽");
     look(screen + "-瀏覽-最長");
-    // The browse takes the whole width of the workspace, and each column is whole once it is on view.
+    // The browse takes the whole workspace, its height as its width, and each column is whole once it is
+    // on view.
     const auto* area = window.findChild<QMdiArea*>();
-    EXPECT_EQ(area->currentSubWindow()->width(), area->viewport()->width()) << screen.toStdString();
+    EXPECT_EQ(area->currentSubWindow()->size(), area->viewport()->size()) << screen.toStdString();
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({"帳單編號", "上期結欠", "本期金額", "本期合計"}));
     for (int column = 0; column < 20; ++column) ui.key(Qt::Key_Right);
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({side->settledSum.text(), QString("本期結欠")}));

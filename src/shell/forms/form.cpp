@@ -235,6 +235,8 @@ bool Form::exec(const Place& place) {
   return accepted_;
 }
 
+bool Form::takesWholeRoom() const { return std::ranges::any_of(grids_, &Grid::isSpreadAcross); }
+
 void Form::prepare(Action close) {
   close_ = std::move(close);
   completed();

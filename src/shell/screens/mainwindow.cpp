@@ -289,7 +289,8 @@ void MainWindow::open(const QString& name, const std::function<std::unique_ptr<F
   // Qt draws the close box with the system menu, which it adds to any window that can be minimised.
   if (!window->form().hasCloseBox())
     window->overrideWindowFlags(window->windowFlags() & ~Qt::WindowSystemMenuHint);
-  const QSize size = window->sizeHint().boundedTo(area_->viewport()->size());
+  const QSize room = area_->viewport()->size();
+  const QSize size = window->form().takesWholeRoom() ? room : window->sizeHint().boundedTo(room);
   window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area_->viewport()->rect()));
   window->show();
   area_->setActiveSubWindow(window);
