@@ -38,8 +38,9 @@ class Scroller : public QScrollArea {
     // The form moves the focus itself, past QScrollArea's own following of Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
       if (!now || !widget()->isAncestorOf(now)) return;
-      if (old && old != now && old != widget() && widget()->isAncestorOf(old)) moved_ = true;
-      follow(now);
+      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old);
+      if (within) moved_ = true;
+      follow(now, within);
     });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
@@ -52,9 +53,13 @@ class Scroller : public QScrollArea {
  protected:
   // It opens at its top left, whatever the focus asked of it while the window was still taking its size;
   // a view that grows starts again from there too, and follows the focus.
+  // A page comes up as the screen did, once it has been laid out and the focus has gone onto it.
   void showEvent(QShowEvent* event) override {
     QScrollArea::showEvent(event);
     fromTopLeft();
+    if (std::exchange(watchingPages_, true)) return;
+    for (const QTabWidget* pages : widget()->findChildren<QTabWidget*>())
+      connect(pages, &QTabWidget::currentChanged, this, &Scroller::fromTopLeft, Qt::QueuedConnection);
   }
   void resizeEvent(QResizeEvent* event) override {
     QScrollArea::resizeEvent(event);
@@ -78,11 +83,13 @@ class Scroller : public QScrollArea {
 
  private:
   // Brings the box into view with its caption, and the two from their left and top edges where the
-  // view cannot hold them whole.
+  // view cannot hold them whole. Of a box larger than half the view, as a grid, its top left comes into
+  // view: what stands above and beside it, as a page's tabs and its header, stays in sight where it can.
   // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
-  // user starts to read: the frame stays at its top left until the focus is moved.
-  void follow(QWidget* focused) {
-    if (!moved_ && qobject_cast<QPushButton*>(focused)) return;
+  // user starts to read: the frame stays at its top left until the focus is moved. Nor is a button that
+  // the focus comes back to from another window, when the box that had it was disabled meanwhile.
+  void follow(QWidget* focused, bool movedWithin = true) {
+    if ((!moved_ || !movedWithin) && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
     QWidget* box = focused;
     for (QWidget* each = focused; each && each != widget(); each = each->parentWidget()) {
@@ -93,8 +100,9 @@ class Scroller : public QScrollArea {
       wanted |= QRect(caption->mapTo(widget(), QPoint()), caption->size());
     wanted.adjust(-kMargin, -kMargin, kMargin, kMargin);
     const QSize room = viewport()->size();
-    wanted.setWidth(std::min(wanted.width(), room.width()));
-    wanted.setHeight(std::min(wanted.height(), room.height()));
+    const auto most = [](int length, int shown) { return length > shown / 2 ? shown / 2 : shown; };
+    wanted.setWidth(std::min(wanted.width(), most(box->width(), room.width())));
+    wanted.setHeight(std::min(wanted.height(), most(box->height(), room.height())));
     const auto into = [](QScrollBar* bar, int from, int length, int shown) {
       if (from < bar->value())
         bar->setValue(from);
@@ -106,6 +114,7 @@ class Scroller : public QScrollArea {
   }
 
   bool moved_ = false;
+  bool watchingPages_ = false;
 
   /// A screen may set a minimum of its own.
   QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
