@@ -1,3 +1,6 @@
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include "notes/fixture.h"
 #include "notes/rules/checkbooks.h"
 
@@ -112,6 +115,20 @@ TEST_F(IssuedNotes, ANewCheckAdvancesOnlyTheBookOfItsOwnAccount) {
   EXPECT_THAT(ui.rows({"票別"}), ElementsAre("本票"));
   ui.key(Qt::Key_Escape);
   EXPECT_EQ(ui.text("序號"), "000001");
+}
+
+// Esc on the list of books empties the screen: the focus that its boxes lose goes on to 票據兌現 at the
+// far corner of a screen larger than the workspace, and the view stays at its top left.
+TEST_F(IssuedNotes, AScreenWhoseBoxesAreDisabledUnderTheFocusStaysAtItsTopLeft) {
+  addBook("01", "KX0000101", "KX0000150");
+  window.resize(500, 300);
+  open("c2付票作業");
+  EXPECT_EQ(ui.title(), "可用支票");
+  ui.key(Qt::Key_Escape);
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(frame->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(IssuedNotes, ANumberTakenMeanwhileGivesWayToTheNext) {

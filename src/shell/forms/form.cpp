@@ -67,6 +67,9 @@ class Scroller : public QScrollArea {
         event->size().height() > event->oldSize().height())
       fromTopLeft();
   }
+  // Where Qt moves the focus on by itself, as off a box that is disabled or hidden, QScrollArea would
+  // bring the next one into view whatever it is; what comes into view is follow()'s to say.
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
   void fromTopLeft() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
