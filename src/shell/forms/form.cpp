@@ -38,7 +38,9 @@ class Scroller : public QScrollArea {
     // The form moves the focus itself, past QScrollArea's own following of Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
       if (!now || !widget()->isAncestorOf(now)) return;
-      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old);
+      // Off a box that was disabled or hidden, Qt has chosen where the focus goes, not the user.
+      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old) &&
+                          old->isEnabled() && old->isVisible();
       if (within) moved_ = true;
       follow(now, within);
     });
@@ -90,7 +92,7 @@ class Scroller : public QScrollArea {
   // view: what stands above and beside it, as a page's tabs and its header, stays in sight where it can.
   // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
   // user starts to read: the frame stays at its top left until the focus is moved. Nor is a button that
-  // the focus comes back to from another window, when the box that had it was disabled meanwhile.
+  // the focus comes to from another window, or off a box that was disabled under it.
   void follow(QWidget* focused, bool movedWithin = true) {
     if ((!moved_ || !movedWithin) && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
