@@ -18,7 +18,7 @@ namespace qorin {
           check("否", "否"),
           combo("條件", "條件").offering(filter::kComparisons).enabledWhen(compares),
           // A value is seldom long, and the columns after it must stay in view on a small screen.
-          box("條件值", "條件值").width(20).enabledWhen(compares).onLeave([this] { return checkValue(); }),
+          box("條件值", "條件值").width(12).enabledWhen(compares).onLeave([this] { return checkValue(); }),
           check("大小寫", "大小寫"),
           combo("邏輯型態", "邏輯").offering({"且", "或"}),
       });

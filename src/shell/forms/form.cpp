@@ -38,9 +38,10 @@ class Scroller : public QScrollArea {
     // The form moves the focus itself, past QScrollArea's own following of Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
       if (!now || !widget()->isAncestorOf(now)) return;
-      // Off a box that was disabled or hidden, Qt has chosen where the focus goes, not the user.
-      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old) &&
-                          old->isEnabled() && old->isVisible();
+      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old);
+      // Off a box that was disabled or hidden, Qt has chosen where the focus goes, not the user: the
+      // view stays, and the form or the page that comes up says what comes into view.
+      if (within && (!old->isEnabled() || !old->isVisible())) return;
       if (within) moved_ = true;
       follow(now, within);
     });
@@ -92,7 +93,7 @@ class Scroller : public QScrollArea {
   // view: what stands above and beside it, as a page's tabs and its header, stays in sight where it can.
   // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
   // user starts to read: the frame stays at its top left until the focus is moved. Nor is a button that
-  // the focus comes to from another window, or off a box that was disabled under it.
+  // the focus comes back to from another window.
   void follow(QWidget* focused, bool movedWithin = true) {
     if ((!moved_ || !movedWithin) && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
@@ -108,10 +109,15 @@ class Scroller : public QScrollArea {
     const auto most = [](int length, int shown) { return length > shown / 2 ? shown / 2 : shown; };
     wanted.setWidth(std::min(wanted.width(), most(box->width(), room.width())));
     wanted.setHeight(std::min(wanted.height(), most(box->height(), room.height())));
+    // Where the box is whole in view with the frame at its top or left edge, the frame goes there rather
+    // than a few pixels short of it, which would cut what stands before the box, as a row's first caption.
     const auto into = [](QScrollBar* bar, int from, int length, int shown) {
-      if (from < bar->value())
+      const bool inView = from >= bar->value() && from + length <= bar->value() + shown;
+      if (!inView && from + length - kMargin <= shown)
+        bar->setValue(0);
+      else if (from < bar->value())
         bar->setValue(from);
-      else if (from + length > bar->value() + shown)
+      else if (!inView)
         bar->setValue(from + length - shown);
     };
     into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
