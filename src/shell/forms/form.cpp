@@ -229,7 +229,8 @@ Form::Form(Context& context, Settings settings)
       body_(new QVBoxLayout(this)) {
   setWindowTitle(settings_.caption);
   setAutoFillBackground(true);
-  body_->setContentsMargins(12, 10, 12, 10);
+  // Narrow at the sides, where a screen as wide as a small screen's workspace has the least room to spare.
+  body_->setContentsMargins(10, 10, 10, 10);
   body_->setSpacing(8);
   watchEvents();
 }
@@ -320,7 +321,7 @@ int Form::page(const QString& title, const Rows& rows) {
   }
   auto* sheet = new QWidget;
   sheet->setLayout(FormLayout(*this).arrange(rows));
-  sheet->layout()->setContentsMargins(10, 10, 10, 10);
+  sheet->layout()->setContentsMargins(6, 10, 6, 10);
   return pages_->addTab(sheet, title);
 }
 
@@ -328,6 +329,14 @@ void Form::buttons(const std::vector<Item>& items) {
   QBoxLayout* line = FormLayout(*this).line(items);
   line->insertStretch(0);
   body_->addLayout(line);
+  // Where the row is wider than its room, its buttons give up the spare width that the style gives
+  // them, down to their captions, before the window has to scroll.
+  for (int at = 0; at < line->count(); ++at) {
+    auto* button = qobject_cast<QPushButton*>(line->itemAt(at)->widget());
+    if (!button) continue;
+    const int caption = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+    button->setMinimumWidth(std::min(button->sizeHint().width(), caption + 16));
+  }
 }
 
 Item Form::okButton(Action action, const QString& caption) { return button(caption, std::move(action)); }
