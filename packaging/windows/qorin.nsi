@@ -65,6 +65,9 @@ Var DataFolder
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "TradChinese"
+; The window is measured in its font: at the language's 9 points it stands some 757 pixels high at 150 %,
+; over the taskbar of a screen 768 pixels high; at 8 points it keeps clear of it.
+SetFont /LANG=${LANG_TRADCHINESE} "新細明體" 8
 
 Function .onInit
   SetRegView 64
