@@ -55,8 +55,8 @@ class Scroller : public QScrollArea {
 
  protected:
   // It opens at its top left, whatever the focus asked of it while the window was still taking its size;
-  // a view that grows starts again from there too, and follows the focus.
-  // A page comes up as the screen did, once it has been laid out and the focus has gone onto it.
+  // a view that grows starts again from there too, and follows the focus. So does a page that comes up,
+  // once it has been laid out and the focus has gone onto it.
   void showEvent(QShowEvent* event) override {
     QScrollArea::showEvent(event);
     fromTopLeft();
