@@ -52,15 +52,22 @@ Var DataFolder
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowDataFolderPage
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; Chinese sets no blank before its full stop, which the language file's own text does.
+!define MUI_FINISHPAGE_TEXT "已在電腦安裝${PRODUCT}。$\r$\n按 [完成(F)] 關閉安裝程式。"
+!define MUI_FINISHPAGE_TEXT_REBOOT "電腦需要重新開機，才能完成安裝${PRODUCT}。要馬上重新開機嗎？"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\qorin.exe"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartInDataFolder
 !insertmacro MUI_PAGE_FINISH
 
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "將從下列資料夾移除${PRODUCT}的程式。帳務資料的資料夾和其中的帳務資料都會保留。"
+!define MUI_PAGE_HEADER_SUBTEXT "自電腦解除安裝${PRODUCT}。"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "TradChinese"
+; The window is measured in its font: at the language's 9 points it stands some 757 pixels high at 150 %,
+; over the taskbar of a screen 768 pixels high; at 8 points it keeps clear of it.
+SetFont /LANG=${LANG_TRADCHINESE} "新細明體" 8
 
 Function .onInit
   SetRegView 64

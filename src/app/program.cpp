@@ -16,7 +16,7 @@ bool startProgram(MainWindow& window) {
 
   const Edition* edition = findEdition(station.osystem.menuname);
   if (!edition) {
-    boxwow("系統設定的版本「" + station.osystem.menuname + "」不存在, 將使用完整版的功能表.");
+    boxwow("系統設定的版本「" + station.osystem.menuname + "」不存在，將使用完整版的功能表.");
     edition = &editions().front();
   }
   station.osystem.menuname = edition->menuname;

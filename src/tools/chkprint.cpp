@@ -70,8 +70,8 @@ std::vector<Placement> readLayout(const Drives& drives, const Table& data) {
   for (const Row& row : dbf::read(drives.resolve(kLayoutFile))) {
     const Placement item = placementOf(row);
     if (item.at.isNull()) continue;
-    if (!data.has(item.dataitem)) throw Refusal("列印格式中的資料項目不存在: " + item.dataitem.text());
-    if (item.heightMm <= 0) throw Refusal("列印格式中的字體大小錯誤: " + item.dataitem.text());
+    if (!data.has(item.dataitem)) throw Refusal("列印格式中的資料項目不存在：" + item.dataitem.text());
+    if (item.heightMm <= 0) throw Refusal("列印格式中的字體大小錯誤：" + item.dataitem.text());
     layout.push_back(item);
   }
   if (layout.empty()) throw Refusal("列印格式中沒有任何已設定位置的資料項目");
@@ -82,7 +82,7 @@ Job readJob(const QStringList& arguments, const Drives& drives) {
   const QString argument = arguments.value(0);
   const auto right = Decimal::parse(argument.section(u',', 1, 1));
   const auto down = Decimal::parse(argument.section(u',', 2, 2));
-  if (arguments.size() != 1 || !right || !down) throw Refusal("用法: chkprint 聯式,水平位移,垂直位移,印表機");
+  if (arguments.size() != 1 || !right || !down) throw Refusal("用法：chkprint 聯式,水平位移,垂直位移,印表機");
   Job job{argument.section(u',', 3), {toReal(*right), toReal(*down)}, dbf::read(drives.resolve(kDataFile))};
   if (job.records.isEmpty()) throw Refusal("沒有要列印的票據");
   job.layout = readLayout(drives, job.records.table());
@@ -126,7 +126,7 @@ void paintRecord(QPainter& painter, const Job& job, const Row& record) {
 }
 
 void printOn(QPagedPaintDevice& device, const Job& job) {
-  const Refusal failure("無法列印, 請檢查印表機.");
+  const Refusal failure("無法列印，請檢查印表機.");
   const QPageSize paper(kPaperInches, QPageSize::Inch, {}, QPageSize::ExactMatch);
   device.setPageLayout({paper, QPageLayout::Portrait, QMarginsF()});
   QPainter painter;
@@ -151,12 +151,12 @@ void printToPdf(const Job& job, const Drives& drives) {
 
 void printOnPaper(const Job& job) {
   const QPrinterInfo known = QPrinterInfo::printerInfo(job.printer);
-  if (known.isNull()) throw Refusal("找不到印表機: " + job.printer);
+  if (known.isNull()) throw Refusal("找不到印表機：" + job.printer);
   QPrinter printer(known, QPrinter::HighResolution);
   printer.setFullPage(true);
   printer.setDocName(kJobTitle);
   printOn(printer, job);
-  if (printer.printerState() == QPrinter::Error) throw Refusal("列印未完成, 請檢查印表機.");
+  if (printer.printerState() == QPrinter::Error) throw Refusal("列印未完成，請檢查印表機.");
 }
 
 /// Why the work failed; empty when it did not.

@@ -27,7 +27,7 @@ CodeTable readTable(bool toBig5) {
     if (pair.size() == 4)
       table.insert(toBig5 ? pair.first(2) : pair.last(2), toBig5 ? pair.last(2) : pair.first(2));
     if (pair.size() != 4 && !line.trimmed().isEmpty())
-      throw Refusal("CONVERT.TBL 格式錯誤: " + QString::fromLatin1(line));
+      throw Refusal("CONVERT.TBL 格式錯誤：" + QString::fromLatin1(line));
   }
   return table;
 }
@@ -50,7 +50,7 @@ QByteArray converted(const QByteArray& bytes, const CodeTable& table) {
 void convert(const QStringList& arguments) {
   const QString codes = (arguments.value(0) + arguments.value(2)).toUpper();
   if (arguments.size() != 4 || (codes != "/TCA/BIG5" && codes != "/BIG5/TCA"))
-    throw Refusal("用法: CONVERT.com /TCA 來源檔 /BIG5 目的檔");
+    throw Refusal("用法：CONVERT.com /TCA 來源檔 /BIG5 目的檔");
   const Drives drives = Drives::ofUser();
   const auto real = [&](const QString& path) {
     return Drives::isDrivePath(path) ? drives.resolve(path) : path;

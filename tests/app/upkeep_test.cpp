@@ -238,7 +238,7 @@ TEST_F(Upkeep, WhileAnotherCopyOfTheProgramIsInNothingThatNeedsTheDataAloneRuns)
   for (const Job& job : jobs) {
     job.giveWork();
     const QStringList before = job.outcome();
-    EXPECT_EQ(job.run(), "其他工作站正在使用本系統, 請先請其他人退出系統後再試.") << job.name;
+    EXPECT_EQ(job.run(), "其他工作站正在使用本系統，請先請其他人退出系統後再試.") << job.name;
     EXPECT_EQ(ui.title(), "") << job.name;
     EXPECT_EQ(job.outcome(), before) << job.name;
   }
@@ -281,10 +281,14 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
        {std::pair<QString, QString>{"", "備份位置不可空白!"},
         {"Q:\\x", "查無此磁碟機!"},
         {live, "資料庫本身"},
-        {"C:\\afile\\x", "無法建立目錄 C:\\afile\\x"}}) {
+        {"C:\\afile\\x", "無法建立目錄 C:\\afile\\x"},
+        // A folder that takes no file, as a write-protected drive: named once, with the reason.
+        {"/sys", "無法寫入目錄 /sys\n"}}) {
     ui.fill("備份位置", folder);
     ui.click("確定");
+    EXPECT_EQ(ui.title(), "錯誤警告") << folder.toStdString();
     EXPECT_THAT(ui.ok(), Has(message));
+    EXPECT_FALSE(ui.hasMessage()) << folder.toStdString();
   }
   // The progress line is out of sight until copying starts, and no empty band stands in for it.
   EXPECT_FALSE(ui.has("進度"));
@@ -302,6 +306,7 @@ TEST_F(Upkeep, ABackupIsWholeOrSaysThatItIsNotAndCanBeCopiedBack) {
   // The failing copy is named in the folder as it was typed, not as this machine reaches it.
   ui.fill("備份位置", "c:\\my backups\\today");
   ui.click("確定");
+  EXPECT_EQ(ui.title(), "錯誤警告");
   EXPECT_EQ(
       ui.ok(), "無法寫入 c:\\my backups\\today\\qorin.dbc\n請檢查磁碟是否就緒、是否防寫、空間是否足夠.");
   EXPECT_THAT(ui.text("進度"), Has("不完整"));

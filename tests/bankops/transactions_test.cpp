@@ -54,10 +54,16 @@ TEST_F(Transactions, ThePurgeAlwaysKeepsTheNewest) {
   };
   ui.screenshot("媒體查詢");
   EXPECT_EQ(purge("0"), "刪除完畢 0002 0010 9999 A000 A001 A002");
-  EXPECT_EQ(purge("z"), "交易號碼不正確: Z 0002 0010 9999 A000 A001 A002");
+  EXPECT_EQ(purge("z"), "交易號碼不正確：Z 0002 0010 9999 A000 A001 A002");
   EXPECT_EQ(purge("2"), "刪除完畢 0010 9999 A000 A001 A002");
   EXPECT_EQ(purge("a000"), "刪除完畢 A001 A002");
-  EXPECT_EQ(purge("A002"), "交易記錄最後一筆號碼將予保留 刪除完畢 A002");
+  ui.alt('D');
+  ui.type("A002");
+  ui.alt('Y');
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  EXPECT_EQ(ui.ok(), "交易記錄最後一筆號碼將予保留");
+  EXPECT_EQ(ui.notices(), QStringList{"刪除完畢"});
+  EXPECT_EQ(ui.rows({"交易號碼"}), QStringList{"A002"});
 }
 
 TEST_F(Transactions, EveryBankBarOfEveryEditionOpensItsScreen) {

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTableView>
 
 #include "billing/trade.h"
@@ -140,6 +141,24 @@ TEST_F(Trade, ALinesAmountFollowsItsGoodsButNotPastTheLimit) {
   ui.screenshot("進貨一覽表列印");
   ui.alt('P');
   EXPECT_THAT(print(), Has("X1 115/12/26 S1 青山"));
+}
+
+// On a workspace too low for a page, the page comes up with its tabs and its header in view, though the
+// focus goes to a grid further down.
+TEST_F(Trade, APageOpensWithItsTabsInViewOnALowWorkspace) {
+  addVoucher(*this, purchases(), "V1", "S1", Date::roc(115, 12, 1), 1);
+  generate(db(), purchases(), 12);
+  window.resize(900, 380);
+  open("f2應付帳單");
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  const auto* tabs = ui.front()->findChild<QTabBar*>();
+  ASSERT_TRUE(tabs);
+  for (const char* page : {"付款明細", "瀏覽", "資料維護"}) {
+    ui.page(page);
+    const QRect shown(tabs->mapTo(frame->viewport(), QPoint()), tabs->size());
+    EXPECT_TRUE(frame->viewport()->rect().contains(shown)) << page;
+  }
 }
 
 TEST_F(Trade, GenerationAsksBeforeItOverwrites) {
@@ -587,9 +606,10 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     ui.click("取消");
     ui.page("瀏覽");
     look(screen + "-瀏覽-最長");
-    // The browse takes the whole width of the workspace, and each column is whole once it is on view.
+    // The browse takes the whole workspace, its height as its width, and each column is whole once it is
+    // on view.
     const auto* area = window.findChild<QMdiArea*>();
-    EXPECT_EQ(area->currentSubWindow()->width(), area->viewport()->width()) << screen.toStdString();
+    EXPECT_EQ(area->currentSubWindow()->size(), area->viewport()->size()) << screen.toStdString();
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({"帳單編號", "上期結欠", "本期金額", "本期合計"}));
     for (int column = 0; column < 20; ++column) ui.key(Qt::Key_Right);
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({side->settledSum.text(), QString("本期結欠")}));

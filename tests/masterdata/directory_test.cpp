@@ -143,8 +143,19 @@ TEST_F(Directory, ALoadThatFailsLeavesTheDirectoryAsItWas) {
   EXPECT_THAT(load("none.txt"), Has("none.txt"));
   writeBif(QByteArray("888    \xff\xff").leftJustified(162) + "\r\n");
   EXPECT_THAT(load(), Has("Big5"));
+  // The refusal says which line lacks what, counting the file's lines as an editor does.
+  for (const auto& [bytes, lack] :
+       {std::pair{record("888", "別家", "別家商業銀行"),
+                  "第 1 行是銀行代號 888 的總行，但全銜「別家商業銀行」不是以「岱沐商業銀行」開頭."},
+        {record("8880010", "營業部", "") + "\r\n" + record("888", "岱沐", "別家商業銀行"),
+         "第 3 行是銀行代號 888 的總行，但全銜「別家商業銀行」不是以「岱沐商業銀行」開頭."},
+        {record("8880010", "營業部", "") + record("777", "別家", "岱沐商業銀行"),
+         "檔案中沒有銀行代號 888、分行代號空白、全銜以「岱沐商業銀行」開頭的總行資料."}}) {
+    writeBif(bytes);
+    EXPECT_EQ(load(), "資料檔資料內容或格式錯誤\n" + QString(lack));
+  }
   writeBif(record("888", "別家", "別家商業銀行"));
-  EXPECT_EQ(load(), "資料檔資料內容或格式錯誤");
+  load();
   EXPECT_EQ(stored("bif", {"shortname"}), QStringList{"別家"});
 
   writeBif(record("888", "岱沐", "岱沐商業銀行") + record("8880010", "營業部", ""));
@@ -168,7 +179,7 @@ TEST_F(Directory, LinesOfAnotherLengthAreListedAndNothingIsLoaded) {
   ui.alt('S');
   ui.screenshot("載入最新銀行資料-錯誤");
   EXPECT_THAT(ui.errors(),
-              ElementsAre("第 3 行長 161 位元組, 應為 162 位元組", "第 4 行長 163 位元組, 應為 162 位元組"));
+              ElementsAre("第 3 行長 161 位元組，應為 162 位元組", "第 4 行長 163 位元組，應為 162 位元組"));
   EXPECT_EQ(ui.title(), "載入最新銀行資料");
   EXPECT_EQ(directory() + stored("bif", {"bank", "branch"}), before);
 }

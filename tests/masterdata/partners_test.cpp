@@ -1,4 +1,7 @@
 #include "masterdata/rules/partners.h"
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QScrollBar>
 
 #include "masterdata/rules/masters.h"
 #include "support/driver.h"
@@ -25,6 +28,19 @@ class Partners : public ScreenTest {
             .toStdString());
   }
 };
+
+// A workspace as wide as that of a screen 1024 pixels wide at 125 %: the screen fits it without scrolling,
+// its bar's last check box whole.
+TEST_F(Partners, TheCustomerScreenFitsTheWorkspaceOfASmallScreen) {
+  window.resize(819, 560);
+  open("a2客戶資料");
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0);
+  const auto* tick = ui.front()->findChild<QCheckBox*>("check1");
+  ASSERT_TRUE(tick);
+  EXPECT_EQ(tick->visibleRegion().boundingRect().size(), tick->size());
+}
 
 TEST_F(Partners, AreAddedAndUpdatedTogetherWithTheirMasterRow) {
   partner("客戶", "C1", "晨星文具");

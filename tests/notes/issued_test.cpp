@@ -1,3 +1,6 @@
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include "notes/fixture.h"
 #include "notes/rules/checkbooks.h"
 
@@ -114,13 +117,28 @@ TEST_F(IssuedNotes, ANewCheckAdvancesOnlyTheBookOfItsOwnAccount) {
   EXPECT_EQ(ui.text("序號"), "000001");
 }
 
+// Esc on the list of books empties the screen: the focus that its boxes lose goes on to 票據兌現 at the
+// far corner of a screen larger than the workspace, and the view stays at its top left.
+TEST_F(IssuedNotes, AScreenWhoseBoxesAreDisabledUnderTheFocusStaysAtItsTopLeft) {
+  addBook("01", "KX0000101", "KX0000150");
+  window.resize(500, 300);
+  open("c2付票作業");
+  EXPECT_EQ(ui.title(), "可用支票");
+  ui.key(Qt::Key_Escape);
+  const auto* frame = qobject_cast<const QAbstractScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(frame->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(IssuedNotes, ANumberTakenMeanwhileGivesWayToTheNext) {
   addBook("01", "KX0000101", "KX0000150");
   startCheck();
   addIssued();
   change("chkobook", {}, {{"最後使用號碼", "KX0000101"}});
   ui.alt('S');
-  EXPECT_EQ(ui.ok(), "票據號碼 KX0000101 已被使用, 本張改為 KX0000102");
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  EXPECT_EQ(ui.ok(), "票據號碼 KX0000101 已被使用，本張改為 KX0000102");
   EXPECT_THAT(stored("chko", {"序號", "票據號碼"}), ElementsAre("000001|KX0000101", "000002|KX0000102"));
   EXPECT_THAT(books(), ElementsAre("01|KX0000102|"));
 }

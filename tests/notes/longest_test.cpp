@@ -94,6 +94,13 @@ class Longest : public NotesTest {
   }
 };
 
+// A drawer's name of thirty capitals, which are wider than the digits that boxes are measured in.
+TEST_F(Longest, ADrawerNamedInCapitalsIsShownWhole) {
+  change("chki", {}, {{"付款人", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"}});
+  open("b1收票作業");
+  look("收票管理-發票人大寫");
+}
+
 TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {
   open("b1收票作業");
   look("收票管理-最長");

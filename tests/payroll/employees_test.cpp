@@ -1,3 +1,6 @@
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "payroll/rules/attendance.h"
 #include "payroll/rules/salary.h"
 #include "payroll/staff.h"
@@ -7,6 +10,25 @@ namespace {
 
 using namespace payroll;
 using Employees = PayrollTest;
+
+// On a workspace narrower than the screen, thirty Tabs lead out to the right and back: a box at the left
+// edge brings the frame back to that edge, so that no caption before it is cut.
+TEST_F(Employees, TabsLeadSidewaysAndBackToTheLeftEdge) {
+  window.resize(560, 420);
+  open("h1人事資料");
+  const auto* frame = qobject_cast<const QScrollArea*>(ui.front());
+  ASSERT_TRUE(frame);
+  int backAtTheEdge = 0;
+  for (int tab = 0; tab < 30; ++tab) {
+    ui.type("\t");
+    const QWidget* box = QApplication::focusWidget();
+    const auto* caption = box->property("caption").value<QWidget*>();
+    if (!caption || caption->mapTo(frame->widget(), QPoint()).x() > 40) continue;
+    EXPECT_EQ(frame->horizontalScrollBar()->value(), 0) << ui.focused().toStdString();
+    backAtTheEdge += frame->horizontalScrollBar()->maximum() > 0;
+  }
+  EXPECT_GT(backAtTheEdge, 0) << "the screen is wider than its frame";
+}
 
 TEST_F(Employees, OnlyAValidNationalIdIsKept) {
   open("h1人事資料");

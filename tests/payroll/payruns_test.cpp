@@ -60,7 +60,7 @@ TEST_F(PayRuns, AreTransferredOnceInCodeOrderToHomeAccountsOnly) {
   add("medias", {{"轉帳編號", "000120"}});
   generate({november});
   EXPECT_THAT(transfer({november, "02"}), ElementsAre());
-  EXPECT_THAT(transfer({november, "01", "01"}), ElementsAre("員工 E4 他行 的薪資帳戶不在岱沐商銀, 未轉帳"));
+  EXPECT_THAT(transfer({november, "01", "01"}), ElementsAre("員工 E4 他行 的薪資帳戶不在岱沐商銀，未轉帳"));
   logerror errors;
   transferSalaries(colleague()->database(), {november}, station.today(), errors);
   EXPECT_THAT(stored("salmon", {"轉帳編號"}), ElementsAre("000121", "000123", "000122", "", "", ""));

@@ -39,14 +39,14 @@ TEST(Shutdown, IsHeldOffUntilTheLastHoldHasGone) {
     const ShutdownHold outer("晴簷帳務系統正在備份資料.");
     EXPECT_TRUE(held());
     {
-      const ShutdownHold inner("晴簷帳務系統正在執行作業, 請等候作業完成.");
+      const ShutdownHold inner("晴簷帳務系統正在執行作業，請等候作業完成.");
       EXPECT_TRUE(held());
     }
     EXPECT_TRUE(held());
   }
   EXPECT_FALSE(held());
   // A job's hold may end before that of a message that stands after the job.
-  auto job = std::make_unique<ShutdownHold>("正在執行作業, 請等候作業完成.");
+  auto job = std::make_unique<ShutdownHold>("正在執行作業，請等候作業完成.");
   auto message = std::make_unique<ShutdownHold>("請先回答程式的訊息");
   job.reset();
   EXPECT_TRUE(held());

@@ -107,7 +107,7 @@ TEST_F(CodeTables, NoOtherTableCanBeReachedThroughTheList) {
   ui.screenshot("代碼檔清單");
   ui.alt('C');
   ui.choose("代碼說明", "使用者");
-  EXPECT_EQ(ui.ok(), "「user」不是代碼檔, 無法開啟.");
+  EXPECT_EQ(ui.ok(), "「user」不是代碼檔，無法開啟.");
   EXPECT_EQ(ui.text("代碼說明"), "部門");
 }
 

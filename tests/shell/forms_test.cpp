@@ -178,7 +178,7 @@ TEST_F(Forms, LookupsMessagesAndOtherWindowsAreNotLeaving) {
   for (const auto& [typed, named] :
        {std::pair{"A堃", "第 2 個字「堃」(U+5803)"}, {"𠀀", "第 2 個字「𠀀」(U+20000)"}}) {
     ui.type(QString::fromUtf8(typed));
-    EXPECT_EQ(ui.ok(), QString::fromUtf8(named) + " 不是 Big5 的字, 銀行無法收受, 請改用其他字.");
+    EXPECT_EQ(ui.ok(), QString::fromUtf8(named) + " 不是 Big5 的字，銀行無法收受，請改用其他字.");
   }
   EXPECT_EQ(ui.text("發票"), "A");
   ui.key(Qt::Key_Backspace);
@@ -571,7 +571,8 @@ TEST_F(Forms, AProposedNumberTakenMeanwhileGivesWayToTheNext) {
   EXPECT_EQ(ui.text("單號"), "00000001");
   add("out", {{"出貨單號", "00000001"}});
   ui.alt('S');
-  EXPECT_THAT(ui.ok(), Has("改為 00000002"));
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  EXPECT_EQ(ui.ok(), "編號 00000001 已被其他工作站使用，本筆改為 00000002");
   EXPECT_EQ(ui.notices(), QStringList{"存檔成功!"});
 }
 

@@ -383,6 +383,33 @@ TEST_F(Shutdown, NeitherWhileAChangeOfUserAsksNorThroughASystemThatMayNotAsk) {
   EXPECT_TRUE(window.close());
 }
 
+// A box that stands holds the session off with its question for a reason, which Windows shows; once it is
+// answered the session may end.
+TEST_F(Shutdown, WhileAMessageStandsTheSystemIsToldWhatWaits) {
+  const std::pair<std::function<void()>, QString> boxes[] = {
+      {[] { boxdone("報表已存成 PDF 檔：\nC:\\清單.pdf"); }, "請先回答程式的訊息：報表已存成 PDF 檔："},
+      {[] { yesno("是否刪除?"); }, "請先回答程式的訊息：是否刪除?"},
+      {[] {
+         logerror errors;
+         errors.log("第 3 行長 161 位元組");
+         showerr(errors);
+       },
+       "請先回答程式的訊息：第 3 行長 161 位元組"},
+  };
+  for (const auto& [show, reason] : boxes) {
+    ui.run(show);
+    EXPECT_EQ(ShutdownHold::reason(), reason);
+    EXPECT_FALSE(window.agreesToEnd([] { return true; }));
+    if (ui.title().startsWith("錯誤訊息")) {
+      ui.errors();
+    } else {
+      ui.answer(ui.hasMessage() && reason.endsWith('?') ? QMessageBox::Yes : QMessageBox::Ok);
+    }
+    EXPECT_FALSE(ShutdownHold::isHeld());
+  }
+  EXPECT_TRUE(window.agreesToEnd([] { return true; }));
+}
+
 // The login waits for a person who may never come: the session ends past it.
 TEST_F(Shutdown, GoesAheadAtTheLogin) {
   open("a5貨品資料");

@@ -64,6 +64,7 @@ TEST_F(Media, TickWriteLogStampAndPrintBeforeClosing) {
   EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
   ui.screenshot("存入媒體完成");
   EXPECT_EQ(ui.ok(), "存入媒體完成->A:\\one.dat, A:\\two.dat");
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
   EXPECT_THAT(ui.ok(), Has("請按<印表>"));
   EXPECT_EQ(readFile(onDrive("A:\\two.dat")), cp950("00500貨款\r\n"));
   EXPECT_EQ(filesOn("A:") + filesOn("C:"), (QStringList{"one.dat", "two.dat"}));

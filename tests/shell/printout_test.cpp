@@ -46,9 +46,26 @@ TEST_F(Printout, NothingPreviewAndExportDoNotCountAsPrinted) {
   ui.choose("檔案類型", "文字檔 (.TXT)");
   ui.alt('X');
   ui.chooseFile(home.filePath("rows"));
+  EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+  EXPECT_EQ(ui.ok(), "報表明細已存成 TXT 檔：\n" + QDir::toNativeSeparators(home.filePath("rows.TXT")));
   EXPECT_TRUE(readFile(home.filePath("rows.TXT")).endsWith("  99\r\n 100\r\n"));
   EXPECT_EQ(ui.title(), "");
   EXPECT_EQ(printed, false);
+}
+
+// Each export ends as the PDF does, with where its file went.
+TEST_F(Printout, AnExportSaysWhereItsFileWent) {
+  for (const auto& [type, extension] : {std::pair{"Excel 5.0 (.XLS)", "XLS"}, {"資料表檔 (.DBF)", "DBF"}}) {
+    offer(3);
+    ui.choose("檔案類型", type);
+    ui.alt('X');
+    const QString path = home.filePath("清單." + QString(extension));
+    ui.chooseFile(path);
+    EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+    EXPECT_EQ(ui.ok(), "報表明細已存成 " + QString(extension) + " 檔：\n" + QDir::toNativeSeparators(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(ui.title(), "");
+  }
 }
 
 TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrintedAndSaysWhereItWent) {
@@ -58,11 +75,12 @@ TEST_F(Printout, WithoutAPrinterAPdfCountsAsPrintedAndSaysWhereItWent) {
   // The report's own name, in the data folder at first and then where the last one went.
   for (const auto& [folder, name] : {std::pair{station.folder().path(), "saved"}, {elsewhere, "again"}}) {
     offer(1);
-    EXPECT_EQ(ui.ok(), "未安裝任何印表機\n按「印表機輸出」時, 報表將存成 PDF 檔.");
+    EXPECT_EQ(ui.ok(), "未安裝任何印表機\n按「印表機輸出」時，報表將存成 PDF 檔.");
     ui.type("\n");
     const QString path = elsewhere + '/' + name + ".pdf";
     EXPECT_EQ(ui.chooseFile(path), QDir(folder).filePath("清單.pdf"));
-    EXPECT_EQ(ui.ok(), "報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
+    EXPECT_EQ(ui.messageIcon(), QMessageBox::Information);
+    EXPECT_EQ(ui.ok(), "報表已存成 PDF 檔：\n" + QDir::toNativeSeparators(path));
     EXPECT_THAT(pdfText(path), Has("清單"));
     EXPECT_EQ(printed, true);
   }

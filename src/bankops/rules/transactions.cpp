@@ -40,7 +40,7 @@ void restoreTransaction(Database& database, const Row& logged) {
 bool purgeLog(Database& database, const QString& typedNumber) {
   static const QRegularExpression kNumber("^[0-9A-Z][0-9]{3}$");
   const QString limit = typedNumber.trimmed().rightJustified(4, u'0');
-  if (!kNumber.match(limit).hasMatch()) throw Refusal("交易號碼不正確: " + typedNumber);
+  if (!kNumber.match(limit).hasMatch()) throw Refusal("交易號碼不正確：" + typedNumber);
   Transaction transaction(database);
   const Query log = database.from("logfile");
   const Value newest = log.max("交易號碼");

@@ -15,7 +15,7 @@ g7媒體記錄刪除::g7媒體記錄刪除(Context& context)
 }
 
 void g7媒體記錄刪除::purge() {
-  if (purgeLog(database(), vars().text("交易號碼"))) boxinfo("交易記錄最後一筆號碼將予保留");
+  if (purgeLog(database(), vars().text("交易號碼"))) boxdone("交易記錄最後一筆號碼將予保留");
   boxwait("刪除完畢");
   accept();
 }

@@ -92,7 +92,7 @@ void handOver(Database& database, Route route, const RowSet& ticked) {
     listed.clear("挑選");
     if (payments.of(*line) != listed) {
       throw Refusal("帳單 " + listed.text("帳單編號") + " 項次 " + listed.text("項次") +
-                    " 的金額或廠商資料已在別處更改, 請重新進入本作業.");
+                    " 的金額或廠商資料已在別處更改，請重新進入本作業.");
     }
     Row& payment = written.append(listed);
     payment.set(remits ? "匯款編號" : "轉帳編號", numbers.next());

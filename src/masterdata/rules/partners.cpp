@@ -36,7 +36,7 @@ bool masterHolds(Database& database, const QString& kind, const QString& code) {
 // Another workstation may have removed the kind since it was listed.
 void requireStoredKind(Database& database, const QString& kind) {
   requireKind(kind);
-  if (!database.find("partner", {kind})) throw Refusal("查無此交易對象別: " + kind);
+  if (!database.find("partner", {kind})) throw Refusal("查無此交易對象別：" + kind);
 }
 
 void requireCode(const Row& partner) {

@@ -64,7 +64,7 @@ void 國內銀行資料::opened() {
 }
 
 void 國內銀行資料::requireRightToAdd(const System& osystem) {
-  if (osystem.sys(kRight) != Access::Full) throw Refusal("您沒有修改國內銀行資料的權限, 無法新增分行.");
+  if (osystem.sys(kRight) != Access::Full) throw Refusal("您沒有修改國內銀行資料的權限，無法新增分行.");
 }
 
 void 國內銀行資料::startWantedBranch() {

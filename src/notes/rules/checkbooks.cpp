@@ -63,10 +63,10 @@ void takeNumber(Database& database, Row& note) {
   database.requireTransaction();
   const QString offered = note.text("票據號碼");
   auto book = bookOf(database, note);
-  if (!book) throw Refusal("票據號碼 " + offered + " 的支票本已被刪除或更改, 本張票據未存檔.");
+  if (!book) throw Refusal("票據號碼 " + offered + " 的支票本已被刪除或更改，本張票據未存檔.");
   const QString number = nextNumber(database, *book);
   if (number.isEmpty())
-    throw Refusal("票據號碼 " + offered + " 已被使用, 且支票本已無可用號碼, 本張票據未存檔.");
+    throw Refusal("票據號碼 " + offered + " 已被使用，且支票本已無可用號碼，本張票據未存檔.");
   note.set({{"票據號碼", number}, {"票別", (*book)["票別"]}});
   // Used up with its last number, or when the numbers after this one have all been issued already.
   book->set("最後使用號碼", number);

@@ -40,7 +40,9 @@ Rows b1收票作業::noteRows() {
       {depositAccountBox().enabledWhen(unsent), ofAccount("存款帳號:", "存款帳號")},
       {ofAccount("行庫代號:", "行庫代號"), accountBranch("行庫名稱:")},
       {combo("發票人:", "付票人類別").offering("partner", "交易對象").enabledWhen(unsent),
-       partnerBox("付票人類別", "付票人代號", "付款人").enabledWhen(unsent), shown("發票人戶名:", "付款人")},
+       // A name may be all capitals, which are wider than the digits that a box is measured in.
+       partnerBox("付票人類別", "付票人代號", "付款人").enabledWhen(unsent),
+       shown("發票人戶名:", "付款人").width(36)},
       {box("收款內容:", "收款內容")},
   };
 }

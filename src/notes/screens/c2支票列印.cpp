@@ -66,11 +66,11 @@ void c2支票列印::rpttable(const QString& kind, const RowSet& notes) {
   printer_.start(handOver(station(), kind, notes));
   if (vars().flag("印表測試")) return;
   const PrintResult result = printer_.await();
-  if (result == PrintResult::None) boxwow("支票列印程式 chkprint 沒有回報列印結果, 票據未標記為已印出.");
+  if (result == PrintResult::None) boxwow("支票列印程式 chkprint 沒有回報列印結果，票據未標記為已印出.");
   if (result != PrintResult::Printed) return;
   // Without its mark a check that exists on paper could be printed a second time.
   while (!attempt([&] { markPrinted(database(), notes); }) &&
-         yesno("票據已印出, 但尚未標記為已印出. 是否重試?")) {
+         yesno("票據已印出，但尚未標記為已印出. 是否重試?")) {
   }
 }
 

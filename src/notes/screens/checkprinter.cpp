@@ -31,7 +31,7 @@ bool CheckPrinter::isAtWork() const {
 PrintResult CheckPrinter::await() {
   if (isAtWork()) {
     Placard notice;
-    notice.layout()->addWidget(new QLabel("支票列印中, 請稍候…"));
+    notice.layout()->addWidget(new QLabel("支票列印中，請稍候…"));
     const QDeadlineTimer deadline(setup_.patience);
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &notice, [&] {

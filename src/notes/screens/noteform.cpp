@@ -109,7 +109,7 @@ void IssuedNoteForm::duringsave() {
 void IssuedNoteForm::aftersave() {
   const QString number = row().text("票據號碼");
   // Taken meanwhile, here or at another workstation: which, the program cannot tell.
-  if (number != offered_) boxinfo("票據號碼 " + offered_ + " 已被使用, 本張改為 " + number);
+  if (number != offered_) boxdone("票據號碼 " + offered_ + " 已被使用，本張改為 " + number);
 }
 
 }  // namespace qorin::notes

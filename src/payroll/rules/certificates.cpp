@@ -127,7 +127,7 @@ QString writeFilingFile(Workstation& station, const TaxYear& year) {
   if (year.公司編號.isEmpty()) throw Refusal("公司不可空白");
   Database& database = station.database();
   const RowSet certificates = database.from("saltax").where(year.rows()).all();
-  if (certificates.isEmpty()) throw Refusal("此年度及公司沒有扣繳憑單, 請先執行資料產生");
+  if (certificates.isEmpty()) throw Refusal("此年度及公司沒有扣繳憑單，請先執行資料產生");
   const Row company = database.findOrBlank("own", {year.公司編號});
   const QString office = fileCode(company, "所得稅稽徵機關");
   const QString name = office + fileCode(company, "所得稅媒體代號") + ".TXT";
@@ -137,7 +137,7 @@ QString writeFilingFile(Workstation& station, const TaxYear& year) {
   for (const Row& certificate : certificates)
     fillFilingRecord(incs.append(), certificate, company, station.today(), errors);
   if (errors.iserror())
-    throw Refusal("無法產生申報檔:\n" + errors.messages().mid(0, kErrorsShown).join(u'\n'));
+    throw Refusal("無法產生申報檔：\n" + errors.messages().mid(0, kErrorsShown).join(u'\n'));
   writeFile(station.folder().filePath(name), fixedwidth::write(incs), name);
   return name;
 }

@@ -32,7 +32,7 @@ bool isPayable(const Row& payee) { return payee.number("實付薪資") > 0 && !p
 /// The same account number at the home bank would be somebody else's.
 bool banksAtHome(const Row& payee, logerror& errors) {
   if (payee.isBlank("付款行庫") || schema::isHomeBranch(payee.text("付款行庫"))) return true;
-  errors.log(nameOf(payee) + " 的薪資帳戶不在岱沐商銀, 未轉帳");
+  errors.log(nameOf(payee) + " 的薪資帳戶不在岱沐商銀，未轉帳");
   return false;
 }
 
@@ -58,7 +58,7 @@ void overwrite(Database& database, const Row& payee, Date today, logerror& error
     unsent.update(transferValues(payee, today));
   } else {
     // Left as it is, it would pay the old amount unnoticed.
-    errors.log(nameOf(payee) + " 的轉帳 " + payee.text("轉帳編號") + " 未更新, 請勿送出");
+    errors.log(nameOf(payee) + " 的轉帳 " + payee.text("轉帳編號") + " 未更新，請勿送出");
   }
 }
 

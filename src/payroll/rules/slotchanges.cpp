@@ -15,7 +15,7 @@ Slots slotsFrom(Database& database, const Row& slot) {
   database.requireUnchanged(slot);
   Slots slots = readSlots(database, groupOf(slot));
   slots.erase(slots.begin(), std::ranges::find(slots, Name(slot.text("科目代碼")), &Slot::code));
-  if (slots.empty()) throw Refusal("科目代碼錯誤: " + slot.text("科目代碼"));
+  if (slots.empty()) throw Refusal("科目代碼錯誤：" + slot.text("科目代碼"));
   return slots;
 }
 

@@ -51,7 +51,7 @@ QString storedText(const Field& field, const Value& value) {
 }
 
 [[noreturn]] void refuseDamaged(const QString& path) {
-  throw Refusal("無法讀取資料表檔案, 檔案不存在或已損毀:\n" + path);
+  throw Refusal("無法讀取資料表檔案，檔案不存在或已損毀：\n" + path);
 }
 
 std::optional<Value> parse(const Field& field, const QString& text) {
@@ -118,7 +118,7 @@ QByteArray write(const RowSet& rows, Date written) {
   QStringList names;
   int recordBytes = 1;
   for (const Field& field : fields) {
-    if (storedWidth(field) > kMostWidth) throw Refusal("無法產生資料表檔案, 欄位過寬: " + field.name.text());
+    if (storedWidth(field) > kMostWidth) throw Refusal("無法產生資料表檔案，欄位過寬：" + field.name.text());
     header += descriptor(big5::encode(uniqueName(field.name.text(), names)), field);
     recordBytes += storedWidth(field);
   }

@@ -49,7 +49,7 @@ bool Drives::isDrivePath(const QString& path) {
 
 QString Drives::resolve(const QString& path) const {
   const QStringList names = path.mid(2).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
-  if (!isDrivePath(path) || names.contains("..")) throw Refusal("路徑錯誤: " + path);
+  if (!isDrivePath(path) || names.contains("..")) throw Refusal("路徑錯誤：" + path);
   QString real = folderOf(path[0]);
   if (!QFileInfo(real).isDir()) throw Refusal("磁碟機 " + path.left(2).toUpper() + " 不存在或尚未就緒");
   for (const QString& written : names) {

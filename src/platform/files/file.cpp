@@ -1,5 +1,6 @@
 #include "platform/files/file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <cerrno>
@@ -7,6 +8,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -80,6 +82,60 @@ void replaceFile(const QString& source, const QString& target, const QString& sh
 
 void makeFolder(const QString& path, const QString& shownAs) {
   if (!QDir().mkpath(path)) refuse("無法建立目錄", path, shownAs, kWriteHint);
+}
+
+void requireWritable(const QString& folder, const QString& shownAs) {
+  enum class Why { Fine, Denied, Protected, Full, Other };
+  const QString probe =
+      QDir(folder).filePath(QString(".qorin-%1.tmp").arg(QCoreApplication::applicationPid()));
+  Why why = Why::Other;
+#ifdef Q_OS_UNIX
+  const QByteArray name = QFile::encodeName(probe);
+  const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+  if (handle >= 0) {
+    ::close(handle);
+    ::unlink(name.constData());
+    why = Why::Fine;
+  } else {
+    switch (errno) {
+      case EEXIST: why = Why::Fine; break;
+      case EACCES:
+      case EPERM: why = Why::Denied; break;
+      case EROFS: why = Why::Protected; break;
+      case ENOSPC:
+      case EDQUOT: why = Why::Full; break;
+      default: break;
+    }
+  }
+#elif defined(Q_OS_WIN)
+  const HANDLE handle = CreateFileW(
+      reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(probe).utf16()), GENERIC_WRITE, 0, nullptr,
+      CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    why = Why::Fine;
+  } else {
+    switch (GetLastError()) {
+      case ERROR_FILE_EXISTS: why = Why::Fine; break;
+      case ERROR_ACCESS_DENIED: why = Why::Denied; break;
+      case ERROR_WRITE_PROTECT: why = Why::Protected; break;
+      case ERROR_DISK_FULL:
+      case ERROR_HANDLE_DISK_FULL: why = Why::Full; break;
+      default: break;
+    }
+  }
+#else
+  why = Why::Fine;
+#endif
+  switch (why) {
+    case Why::Fine: return;
+    case Why::Denied:
+      refuse("無法寫入目錄", folder, shownAs, "目錄是唯讀的，或沒有寫入這個目錄的權限.");
+      break;
+    case Why::Protected: refuse("無法寫入目錄", folder, shownAs, "磁碟是唯讀的或已防寫."); break;
+    case Why::Full: refuse("無法寫入目錄", folder, shownAs, "磁碟空間已滿."); break;
+    case Why::Other: refuse("無法寫入目錄", folder, shownAs, kWriteHint); break;
+  }
 }
 
 void flushFolder([[maybe_unused]] const QString& path, [[maybe_unused]] const QString& shownAs) {

@@ -15,6 +15,9 @@ void eraseFile(const QString& path, const QString& shownAs = {});
 void replaceFile(const QString& source, const QString& target, const QString& shownAs = {});
 /// With its missing parents.
 void makeFolder(const QString& path, const QString& shownAs = {});
+/// Refused, naming the folder and why, when no file can be made in it: a write-protected or full disk, or
+/// a folder that the user may not write.
+void requireWritable(const QString& folder, const QString& shownAs = {});
 /// Makes the folder's new and changed names last through a power cut or a pulled stick.
 void flushFolder(const QString& path, const QString& shownAs = {});
 

@@ -60,7 +60,8 @@ QByteArray write(const RowSet& rows) {
   return bytes;
 }
 
-RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped, Lines lines) {
+RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped, Lines lines,
+            std::vector<int>* lineNumbers) {
   qsizetype recordBytes = 0;
   for (const Field& field : layout.fields()) recordBytes += field.width;
   RowSet rows(layout);
@@ -77,11 +78,14 @@ RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped
     while (line.endsWith('\r') || line.endsWith(kEndOfFile)) line.chop(1);
     if (line.isEmpty()) continue;
     if (lines == Lines::Whole && line.size() != recordBytes) {
-      skip(QString("第 %1 行長 %2 位元組, 應為 %3 位元組").arg(lineNumber).arg(line.size()).arg(recordBytes));
+      skip(QString("第 %1 行長 %2 位元組，應為 %3 位元組").arg(lineNumber).arg(line.size()).arg(recordBytes));
       continue;
     }
     const Field* unreadable = readRecord(line, rows.append());
-    if (!unreadable) continue;
+    if (!unreadable) {
+      if (lineNumbers) lineNumbers->push_back(lineNumber);
+      continue;
+    }
     rows.remove(rows.size() - 1);
     skip(QString("第 %1 行的「%2」不是 Big5 文字").arg(lineNumber).arg(unreadable->name.text()));
   }

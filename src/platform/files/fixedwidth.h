@@ -14,10 +14,11 @@ QByteArray write(const RowSet& rows);
 /// not Big5 are refused, naming the line and the field; with `skipped`, it is told so instead and only
 /// that line is left out. It is also told how many rows come before the line, so that what the reader
 /// says of the rows can be told in the file's order. With `Lines::Whole`, a line of another length than
-/// the layout is refused or told in the same way.
+/// the layout is refused or told in the same way. With `lineNumbers`, it is given the line of the file
+/// that each row was read from, counted from 1, so that what is said of a row can name its line.
 using Skipped = std::function<void(qsizetype rowsBefore, const QString& reason)>;
 enum class Lines { MayDiffer, Whole };
 RowSet read(const Table& layout, const QByteArray& bytes, const Skipped& skipped = {},
-            Lines lines = Lines::MayDiffer);
+            Lines lines = Lines::MayDiffer, std::vector<int>* lineNumbers = nullptr);
 
 }  // namespace qorin::fixedwidth

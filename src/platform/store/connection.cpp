@@ -80,12 +80,12 @@ void Connection::fail(int code) const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw Busy();
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: throw Refusal("資料庫已損毀, 請由備份還原:\n" + file);
+    case SQLITE_NOTADB: throw Refusal("資料庫已損毀，請由備份還原：\n" + file);
     case SQLITE_READONLY:
-    case SQLITE_PERM: throw Refusal("資料庫是唯讀的, 無法寫入:\n" + file);
-    case SQLITE_FULL: throw Refusal("磁碟空間不足, 資料未寫入:\n" + file);
-    case SQLITE_CANTOPEN: throw Refusal("無法開啟資料庫:\n" + file);
-    case SQLITE_IOERR: throw Refusal("讀寫資料庫失敗, 請檢查磁碟或網路:\n" + file);
+    case SQLITE_PERM: throw Refusal("資料庫是唯讀的，無法寫入：\n" + file);
+    case SQLITE_FULL: throw Refusal("磁碟空間不足，資料未寫入：\n" + file);
+    case SQLITE_CANTOPEN: throw Refusal("無法開啟資料庫：\n" + file);
+    case SQLITE_IOERR: throw Refusal("讀寫資料庫失敗，請檢查磁碟或網路：\n" + file);
     default: throw Refusal("資料庫發生錯誤 (" + QString(sqlite3_errmsg(handle_)) + "):\n" + file);
   }
 }

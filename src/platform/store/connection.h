@@ -13,7 +13,7 @@ namespace qorin {
 /// Another workstation kept the file locked for longer than we wait.
 class Busy : public Refusal {
  public:
-  Busy() : Refusal("資料庫正由其他工作站使用中, 請稍後再試.") {}
+  Busy() : Refusal("資料庫正由其他工作站使用中，請稍後再試.") {}
 };
 
 enum class OpenMode { Existing, Create };

@@ -54,7 +54,7 @@ Field fieldOfColumn(const QString& name, const QString& type) {
   for (const Field& field : {D(name), T(name), L(name), M(name)}) {
     if (columnType(field).starts_with(type.toStdString() + ' ')) return field;
   }
-  throw Refusal("資料庫的欄位「" + name + "」型態不明: " + type);
+  throw Refusal("資料庫的欄位「" + name + "」型態不明：" + type);
 }
 
 Table describe(Database& database, const QString& name) {
@@ -349,7 +349,7 @@ void Database::compact(const std::function<void(double)>& done) {
   const QStorageInfo disk(QDir::tempPath());
   if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed + kSpareBytes) {
     throw Refusal(
-        QString("暫存資料夾的磁碟空間不足, 無法重整:\n%1\n需要 %2 MB, 尚餘 %3 MB.")
+        QString("暫存資料夾的磁碟空間不足，無法重整：\n%1\n需要 %2 MB，尚餘 %3 MB.")
             .arg(temporary)
             .arg(megabytes(needed + kSpareBytes))
             .arg(megabytes(disk.bytesAvailable())));
@@ -357,7 +357,7 @@ void Database::compact(const std::function<void(double)>& done) {
   // Named by the process too, so that copies left by killed packs never use up the names that are tried.
   QTemporaryFile aside(
       QDir::temp().filePath(QString("qorin-%1-XXXXXX.pack").arg(QCoreApplication::applicationPid())));
-  if (!aside.open()) throw Refusal("無法在暫存資料夾建立檔案, 無法重整:\n" + temporary);
+  if (!aside.open()) throw Refusal("無法在暫存資料夾建立檔案，無法重整：\n" + temporary);
   aside.close();
   const QString path = aside.fileName();
   {
@@ -384,7 +384,7 @@ void Database::compact(const std::function<void(double)>& done) {
     const int code = sqlite3_step(vacuum.handle());
     if (code != SQLITE_DONE) {
       if (writesFailed(sqlite3_extended_errcode(connection_.handle())))
-        throw Refusal("無法在暫存資料夾寫入資料庫的副本, 無法重整:\n" + temporary);
+        throw Refusal("無法在暫存資料夾寫入資料庫的副本，無法重整：\n" + temporary);
       connection_.fail(code);
     }
   }

@@ -18,7 +18,7 @@ std::vector<std::function<void()>> leftForLater;
 }  // namespace
 
 StoreTaken::StoreTaken()
-    : std::logic_error("資料庫正由一項長時間作業使用中, 其他程式碼不得同時讀寫 (程式錯誤).") {}
+    : std::logic_error("資料庫正由一項長時間作業使用中，其他程式碼不得同時讀寫 (程式錯誤).") {}
 
 StoreOwner::StoreOwner(std::thread::id job, void (*pace)()) {
   std::thread::id none{};

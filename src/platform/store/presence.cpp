@@ -15,7 +15,7 @@ Presence::Presence(const QString& lockFile) : connection_(lockFile, OpenMode::Cr
     connection_.run("PRAGMA journal_mode = MEMORY");
     share();
   } catch (const Busy&) {
-    throw Refusal("其他工作站正在整理或轉換資料, 請稍候再啟動.");
+    throw Refusal("其他工作站正在整理或轉換資料，請稍候再啟動.");
   }
 }
 
@@ -34,7 +34,7 @@ Presence::Alone::Alone(Presence& presence) : presence_(presence), outermost_(!pr
     presence_.connection_.run("BEGIN EXCLUSIVE");
   } catch (const Busy&) {
     presence_.share();
-    throw Refusal("其他工作站正在使用本系統, 請先請其他人退出系統後再試.");
+    throw Refusal("其他工作站正在使用本系統，請先請其他人退出系統後再試.");
   }
   presence_.alone_ = true;
 }

@@ -23,7 +23,7 @@ Serial::Serial(const Query& rows, const Name& name, QString prefix)
 QString Serial::next() {
   const QString number =
       prefix_ + QString::number(++last_).rightJustified(field_.width - prefix_.size(), u'0');
-  if (number.size() > field_.width) throw Refusal("「" + field_.name.text() + "」已編到最大號碼, 無法再給號");
+  if (number.size() > field_.width) throw Refusal("「" + field_.name.text() + "」已編到最大號碼，無法再給號");
   return number;
 }
 

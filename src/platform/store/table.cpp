@@ -71,7 +71,7 @@ Value Field::fit(Value value) const {
   if (value.is<QDateTime>()) return value.time().addMSecs(-value.time().time().msec());
   if (!value.is<QString>()) return value;
   if (const QString missing = big5::missingNamed(value.text()); !missing.isEmpty()) {
-    throw Refusal("「" + name.text() + "」裡的" + missing + " 不是 Big5 的字, 無法使用");
+    throw Refusal("「" + name.text() + "」裡的" + missing + " 不是 Big5 的字，無法使用");
   }
   return rtrim(type == FieldType::Memo ? value.text() : big5::left(value.text(), width));
 }

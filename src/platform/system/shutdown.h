@@ -17,6 +17,8 @@ class ShutdownHold {
   ShutdownHold& operator=(const ShutdownHold&) = delete;
 
   static bool isHeld() { return !holds_.empty(); }
+  /// The reason that the system is given now; empty while nothing holds.
+  static QString reason() { return holds_.empty() ? QString() : holds_.back()->reason_; }
 
  private:
   void show() const;

@@ -165,7 +165,7 @@ QByteArray encode(QStringView text) {
   char* out = bytes.data();
   for (QChar character : text) {
     const quint16 code = codeOf(character);
-    if (code == kMissing) throw Refusal(missingNamed(text) + " 不是 Big5 的字, 無法使用");
+    if (code == kMissing) throw Refusal(missingNamed(text) + " 不是 Big5 的字，無法使用");
     if (code > 0xFF) *out++ = char(code >> 8);
     *out++ = char(code & 0xFF);
   }

@@ -16,7 +16,7 @@ qint64 powerOfTen(int exponent) {
   return power;
 }
 
-[[noreturn]] void refuseSize() { throw Refusal("數值太大, 無法計算"); }
+[[noreturn]] void refuseSize() { throw Refusal("數值太大，無法計算"); }
 
 }  // namespace
 

@@ -90,7 +90,7 @@ printout::~printout() {
 
 void printout::opened() {
   focus("print");
-  if (printers_.isEmpty()) boxwow("未安裝任何印表機\n按「印表機輸出」時, 報表將存成 PDF 檔.");
+  if (printers_.isEmpty()) boxwow("未安裝任何印表機\n按「印表機輸出」時，報表將存成 PDF 檔.");
 }
 
 const report::Document& printout::document() {
@@ -102,7 +102,7 @@ const report::Document& printout::document() {
 void printout::print() {
   const int first = vars().integer("startpage");
   if (!vars().flag("allpage") && first > std::min(vars().integer("endpage"), document().pageCount())) {
-    return boxwow(QString("指定的頁次範圍內沒有資料, 本報表共 %1 頁.").arg(document().pageCount()));
+    return boxwow(QString("指定的頁次範圍內沒有資料，本報表共 %1 頁.").arg(document().pageCount()));
   }
   if (printers_.isEmpty()) {
     printed_ = saveAsPdf() || printed_;
@@ -161,7 +161,7 @@ bool printout::saveAsPdf() {
         writeFile(path, pdf->data());
       });
   if (!written) return refuse("列印未完成");
-  boxinfo("報表已存成 PDF 檔:\n" + QDir::toNativeSeparators(path));
+  boxdone("報表已存成 PDF 檔：\n" + QDir::toNativeSeparators(path));
   return true;
 }
 
@@ -171,6 +171,8 @@ void printout::exportRows() {
   const QString path = askForFile(type.kind, type.extension);
   if (path.isEmpty()) return;
   asLongJob([&] { writeFile(path, exported(rows_, type.format, today())); });
+  // As a PDF saved says where it went, so does a file of the rows.
+  boxdone(QString("報表明細已存成 %1 檔：\n").arg(type.extension) + QDir::toNativeSeparators(path));
   accept();
 }
 

@@ -17,7 +17,8 @@ namespace qorin {
           combo("資料項目名稱 ", "欄位名稱").offering(fields).onChange([this] { setDefaults(); }),
           check("否", "否"),
           combo("條件", "條件").offering(filter::kComparisons).enabledWhen(compares),
-          box("條件值", "條件值").enabledWhen(compares).onLeave([this] { return checkValue(); }),
+          // A value is seldom long, and the columns after it must stay in view on a small screen.
+          box("條件值", "條件值").width(12).enabledWhen(compares).onLeave([this] { return checkValue(); }),
           check("大小寫", "大小寫"),
           combo("邏輯型態", "邏輯").offering({"且", "或"}),
       });

@@ -271,7 +271,7 @@ void baseform::write() {
   draft_.show(written);
   rowShown();
   if (wasProposed && row()[settings_.key.front()] != Value(proposed_)) {
-    boxinfo("編號 " + proposed_ + " 已被其他工作站使用, 本筆改為 " + row().text(settings_.key.front()));
+    boxdone("編號 " + proposed_ + " 已被其他工作站使用，本筆改為 " + row().text(settings_.key.front()));
   }
   if (isBrowsing()) pageChanged(browsePosition_);
 }

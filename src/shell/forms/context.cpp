@@ -11,7 +11,7 @@ QString Printers::defaultprinter() const { return QPrinterInfo::defaultPrinterNa
 
 std::unique_ptr<QPrinter> Printers::open(const QString& name) {
   const QPrinterInfo printer = QPrinterInfo::printerInfo(name);
-  if (printer.isNull()) throw Refusal("找不到印表機: " + name);
+  if (printer.isNull()) throw Refusal("找不到印表機：" + name);
   return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
 }
 

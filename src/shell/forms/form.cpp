@@ -38,8 +38,12 @@ class Scroller : public QScrollArea {
     // The form moves the focus itself, past QScrollArea's own following of Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
       if (!now || !widget()->isAncestorOf(now)) return;
-      if (old && old != now && old != widget() && widget()->isAncestorOf(old)) moved_ = true;
-      follow(now);
+      const bool within = old && old != now && old != widget() && widget()->isAncestorOf(old);
+      // Off a box that was disabled or hidden, Qt has chosen where the focus goes, not the user: the
+      // view stays, and the form or the page that comes up says what comes into view.
+      if (within && (!old->isEnabled() || !old->isVisible())) return;
+      if (within) moved_ = true;
+      follow(now, within);
     });
   }
   // As large as the form would be, where QScrollArea would stop at a size of its own.
@@ -51,10 +55,14 @@ class Scroller : public QScrollArea {
 
  protected:
   // It opens at its top left, whatever the focus asked of it while the window was still taking its size;
-  // a view that grows starts again from there too, and follows the focus.
+  // a view that grows starts again from there too, and follows the focus. So does a page that comes up,
+  // once it has been laid out and the focus has gone onto it.
   void showEvent(QShowEvent* event) override {
     QScrollArea::showEvent(event);
     fromTopLeft();
+    if (std::exchange(watchingPages_, true)) return;
+    for (const QTabWidget* pages : widget()->findChildren<QTabWidget*>())
+      connect(pages, &QTabWidget::currentChanged, this, &Scroller::fromTopLeft, Qt::QueuedConnection);
   }
   void resizeEvent(QResizeEvent* event) override {
     QScrollArea::resizeEvent(event);
@@ -62,6 +70,9 @@ class Scroller : public QScrollArea {
         event->size().height() > event->oldSize().height())
       fromTopLeft();
   }
+  // Where Qt moves the focus on by itself, as off a box that is disabled or hidden, QScrollArea would
+  // bring the next one into view whatever it is; what comes into view is follow()'s to say.
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
   void fromTopLeft() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -78,11 +89,13 @@ class Scroller : public QScrollArea {
 
  private:
   // Brings the box into view with its caption, and the two from their left and top edges where the
-  // view cannot hold them whole.
+  // view cannot hold them whole. Of a box larger than half the view, as a grid, its top left comes into
+  // view: what stands above and beside it, as a page's tabs and its header, stays in sight where it can.
   // A button that has the focus as the screen opens, as 離開 of a screen without rows, is not where the
-  // user starts to read: the frame stays at its top left until the focus is moved.
-  void follow(QWidget* focused) {
-    if (!moved_ && qobject_cast<QPushButton*>(focused)) return;
+  // user starts to read: the frame stays at its top left until the focus is moved. Nor is a button that
+  // the focus comes back to from another window.
+  void follow(QWidget* focused, bool movedWithin = true) {
+    if ((!moved_ || !movedWithin) && qobject_cast<QPushButton*>(focused)) return;
     constexpr int kMargin = 8;
     QWidget* box = focused;
     for (QWidget* each = focused; each && each != widget(); each = each->parentWidget()) {
@@ -93,12 +106,18 @@ class Scroller : public QScrollArea {
       wanted |= QRect(caption->mapTo(widget(), QPoint()), caption->size());
     wanted.adjust(-kMargin, -kMargin, kMargin, kMargin);
     const QSize room = viewport()->size();
-    wanted.setWidth(std::min(wanted.width(), room.width()));
-    wanted.setHeight(std::min(wanted.height(), room.height()));
+    const auto most = [](int length, int shown) { return length > shown / 2 ? shown / 2 : shown; };
+    wanted.setWidth(std::min(wanted.width(), most(box->width(), room.width())));
+    wanted.setHeight(std::min(wanted.height(), most(box->height(), room.height())));
+    // Where the box is whole in view with the frame at its top or left edge, the frame goes there rather
+    // than a few pixels short of it, which would cut what stands before the box, as a row's first caption.
     const auto into = [](QScrollBar* bar, int from, int length, int shown) {
-      if (from < bar->value())
+      const bool inView = from >= bar->value() && from + length <= bar->value() + shown;
+      if (!inView && from + length - kMargin <= shown)
+        bar->setValue(0);
+      else if (from < bar->value())
         bar->setValue(from);
-      else if (from + length > bar->value() + shown)
+      else if (!inView)
         bar->setValue(from + length - shown);
     };
     into(horizontalScrollBar(), wanted.left(), wanted.width(), room.width());
@@ -106,6 +125,7 @@ class Scroller : public QScrollArea {
   }
 
   bool moved_ = false;
+  bool watchingPages_ = false;
 
   /// A screen may set a minimum of its own.
   QSize least() const { return widget()->minimumSizeHint().expandedTo(widget()->minimumSize()); }
@@ -209,7 +229,8 @@ Form::Form(Context& context, Settings settings)
       body_(new QVBoxLayout(this)) {
   setWindowTitle(settings_.caption);
   setAutoFillBackground(true);
-  body_->setContentsMargins(12, 10, 12, 10);
+  // Narrow at the sides, where a screen as wide as a small screen's workspace has the least room to spare.
+  body_->setContentsMargins(10, 10, 10, 10);
   body_->setSpacing(8);
   watchEvents();
 }
@@ -234,6 +255,8 @@ bool Form::exec(const Place& place) {
   finish(false);
   return accepted_;
 }
+
+bool Form::takesWholeRoom() const { return std::ranges::any_of(grids_, &Grid::isSpreadAcross); }
 
 void Form::prepare(Action close) {
   close_ = std::move(close);
@@ -298,7 +321,7 @@ int Form::page(const QString& title, const Rows& rows) {
   }
   auto* sheet = new QWidget;
   sheet->setLayout(FormLayout(*this).arrange(rows));
-  sheet->layout()->setContentsMargins(10, 10, 10, 10);
+  sheet->layout()->setContentsMargins(6, 10, 6, 10);
   return pages_->addTab(sheet, title);
 }
 
@@ -306,6 +329,14 @@ void Form::buttons(const std::vector<Item>& items) {
   QBoxLayout* line = FormLayout(*this).line(items);
   line->insertStretch(0);
   body_->addLayout(line);
+  // Where the row is wider than its room, its buttons give up the spare width that the style gives
+  // them, down to their captions, before the window has to scroll.
+  for (int at = 0; at < line->count(); ++at) {
+    auto* button = qobject_cast<QPushButton*>(line->itemAt(at)->widget());
+    if (!button) continue;
+    const int caption = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+    button->setMinimumWidth(std::min(button->sizeHint().width(), caption + 16));
+  }
 }
 
 Item Form::okButton(Action action, const QString& caption) { return button(caption, std::move(action)); }

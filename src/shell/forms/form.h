@@ -90,6 +90,9 @@ class Form : public QWidget {
   // For the window that holds the form.
   bool hasCloseBox() const { return settings_.closeBox && !settings_.onlyButtonsClose; }
   bool hasMaxButton() const { return settings_.maxButton; }
+  /// Holds a grid that asks room for all its columns, however wide: its window takes the whole room
+  /// that it is given, in height as in width.
+  bool takesWholeRoom() const;
   /// Completes the form before it is shown; `close` removes its window.
   void prepare(Action close);
   /// After it is shown.

@@ -57,7 +57,7 @@ constexpr int kLongestWaitForWindowMs = 1'000;
 constexpr int kBarSteps = 1'000;
 // A job that tells nothing shows its window after a moment that a person hardly notices.
 constexpr auto kShowAfter = std::chrono::milliseconds(300);
-const char* const kWorking = "處理中, 請稍候…";
+const char* const kWorking = "處理中，請稍候…";
 
 /// The progress window itself, which only its job closes: the placard refuses every other close.
 class ProgressWindow : public Placard {

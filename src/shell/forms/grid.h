@@ -62,6 +62,7 @@ class Grid : public QTableView {
   /// Asks room for all its columns, however wide: the window that holds it takes what the workspace
   /// gives, and the grid scrolls beyond it.
   void spreadAcross() { isSpread_ = across_ = true; }
+  bool isSpreadAcross() const { return across_; }
   /// Sizes the columns to the rows on hand and asks room for them rather than for the largest values
   /// that the fields hold: for a short list whose rows are all known before it is shown.
   void fitToRows();

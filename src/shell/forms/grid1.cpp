@@ -21,7 +21,7 @@ void grid1::offerLine() {
   if (!editableWhen() || (!rows().isEmpty() && !draft_.isKept(rows().back()))) return;
   if (settings_.maxitemno <= 0 || rows().size() < settings_.maxitemno) return void(append());
   boxwow(settings_.full提示訊息.isEmpty()
-             ? QString("最多 %1 筆明細, 無法再增加.").arg(settings_.maxitemno)
+             ? QString("最多 %1 筆明細，無法再增加.").arg(settings_.maxitemno)
              : settings_.full提示訊息);
 }
 

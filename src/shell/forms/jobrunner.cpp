@@ -153,7 +153,7 @@ void runLongJob(const std::function<void()>& work, JobWatch& watch) {
   JobThread& thread = JobThread::instance();
   const auto job = std::make_shared<Job>(watch);
   job->owner.emplace(thread.id(), &giveWay);
-  job->holding.emplace("正在執行作業, 請等候作業完成.");
+  job->holding.emplace("正在執行作業，請等候作業完成.");
   windowTurned();
   thread.post([&work, job] {
     try {

@@ -73,7 +73,7 @@ void MediaForm::write() {
   if (showerr(errors) || !writedisk(context(), batch)) return;
   written_ = std::move(batch);
   focus("印表");
-  if (settings_.remindsToPrint) boxinfo("請按<印表>,將報表印出,並附上磁片送交銀行處理.");
+  if (settings_.remindsToPrint) boxdone("請按<印表>,將報表印出,並附上磁片送交銀行處理.");
 }
 
 bool MediaForm::mayClose() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/system/shutdown.h"
 #include "platform/values/refusal.h"
 #include "shell/forms/form.h"
 #include "shell/forms/look.h"
@@ -31,10 +32,14 @@ int titleRoom(const QString& title) {
   return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
 }
 
+/// While a box stands the work that showed it waits for the answer, and the session cannot end: the
+/// system is told what waits.
+QString waitingFor(const QString& text) { return "請先回答程式的訊息：" + text.section(u'\n', 0, 0); }
+
 class MessageBox : public QMessageBox {
  public:
   MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
-      : QMessageBox(icon, title, text, buttons, frontWindow()) {
+      : QMessageBox(icon, title, text, buttons, frontWindow()), ending_(waitingFor(text)) {
     ++notices;
     setTextFormat(Qt::PlainText);
     for (const auto& [which, caption] :
@@ -62,11 +67,14 @@ class MessageBox : public QMessageBox {
 
  private:
   bool needsAnswer() const { return standardButtons() == (Yes | No); }
+
+  const ShutdownHold ending_;
 };
 
 class 錯誤提示 : public QDialog {
  public:
-  explicit 錯誤提示(const QStringList& messages) : QDialog(frontWindow()) {
+  explicit 錯誤提示(const QStringList& messages)
+      : QDialog(frontWindow()), ending_(waitingFor(messages.value(0))) {
     ++notices;
     setWindowTitle("錯誤訊息           Esc:離開");
     auto* list = new QListWidget;
@@ -80,6 +88,9 @@ class 錯誤提示 : public QDialog {
     layout->addWidget(list);
     resize(look::textWidth(*list, logerror::kMessageBytes + 6), 340);
   }
+
+ private:
+  const ShutdownHold ending_;
 };
 
 QLabel* plainLabel(const QString& text) {
@@ -155,9 +166,9 @@ QString failureMessage(std::exception_ptr failure) {
   } catch (const Refusal& refusal) {
     return refusal.message();
   } catch (const std::exception& fault) {
-    return "程式發生未預期的錯誤, 這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
+    return "程式發生未預期的錯誤，這項作業沒有完成.\n(" + QString::fromUtf8(fault.what()) + ")";
   } catch (...) {
-    return "程式發生未預期的錯誤, 這項作業沒有完成.";
+    return "程式發生未預期的錯誤，這項作業沒有完成.";
   }
 }
 

@@ -30,7 +30,7 @@ QValidator::State Typing::validate(QString& text, int& cursor) const {
   if (const QString missing = big5::missingNamed(tidy); !missing.isEmpty()) {
     // Not from here: the box is in the middle of taking the text back.
     QTimer::singleShot(
-        0, this, [missing] { boxwow(missing + " 不是 Big5 的字, 銀行無法收受, 請改用其他字."); });
+        0, this, [missing] { boxwow(missing + " 不是 Big5 的字，銀行無法收受，請改用其他字."); });
     return Invalid;
   }
   int at = int(tidied(text.left(cursor)).size());
@@ -89,12 +89,12 @@ Value Typing::read(const QString& text) const {
     const auto date = Date::parse(text);
     if (!date)
       throw Refusal(
-          "「" + name_ + "」日期輸入錯誤: " + text + "\n請輸入民國年/月/日, 例如 115/01/31 或 1150131.");
+          "「" + name_ + "」日期輸入錯誤：" + text + "\n請輸入民國年/月/日，例如 115/01/31 或 1150131.");
     return *date;
   }
   if (field_.type != FieldType::Number) return withoutMask(text);
   const auto number = text.trimmed().isEmpty() ? Decimal() : Decimal::parse(text);
-  if (!number) throw Refusal("「" + name_ + "」數字輸入錯誤: " + text);
+  if (!number) throw Refusal("「" + name_ + "」數字輸入錯誤：" + text);
   if (range_ && (*number < range_->first || *number > range_->second)) {
     throw Refusal(
         "「" + name_ + "」必須介於 " + range_->first.grouped() + " 與 " + range_->second.grouped() + " 之間");

@@ -27,6 +27,8 @@ QStringList backUp(Workstation& station, const QString& target, Progress& progre
   const QDir folder(realFolder(station.drives(), typed));
   makeFolder(folder.path(), typed);
   if (folder.canonicalPath() == live.canonicalPath()) throw Refusal("備份位置不可以是資料庫本身所在的目錄!");
+  // One word of why the folder takes nothing, rather than a failure for each file.
+  requireWritable(folder.path(), typed);
   QStringList failures;
   const QStringList names = plainFiles(live);
   progress.setMax(int(names.size()));

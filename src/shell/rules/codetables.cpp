@@ -10,7 +10,7 @@ const Names& codeTables() {
 Name codeTableOf(const Row& entry) {
   const QString named = entry.text("代碼檔").trimmed();
   const Name table = named.toLower();
-  if (std::ranges::count(codeTables(), table) == 0) throw Refusal("「" + named + "」不是代碼檔, 無法開啟.");
+  if (std::ranges::count(codeTables(), table) == 0) throw Refusal("「" + named + "」不是代碼檔，無法開啟.");
   return table;
 }
 

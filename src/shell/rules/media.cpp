@@ -73,7 +73,7 @@ std::vector<qint64> stillAsListed(Database& database, const MediaBatch& batch, l
   if (std::ssize(stored) == batch.rows.size()) return stored;
   for (const Row& listed : batch.rows) {
     if (wanted.contains(listed.text(key)))
-      errors.log(listed.text(key) + " 已在別處更改、刪除或存入磁片, 請重新進入本作業");
+      errors.log(listed.text(key) + " 已在別處更改、刪除或存入磁片，請重新進入本作業");
   }
   if (wanted.isEmpty()) errors.log("挑選的資料中有重複的" + key.text());
   return stored;

@@ -8,7 +8,7 @@ constexpr QStringView kThousands = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 QString numberAfter(const QString& last) {
   const qsizetype next = (last.isEmpty() ? 0 : kThousands.indexOf(last[0]) * 1000 + last.mid(1).toInt()) + 1;
-  if (next < 1 || next / 1000 >= kThousands.size()) throw Refusal("「交易號碼」已編到最大號碼, 無法再給號");
+  if (next < 1 || next / 1000 >= kThousands.size()) throw Refusal("「交易號碼」已編到最大號碼，無法再給號");
   return kThousands[next / 1000] + QString::number(next % 1000).rightJustified(3, u'0');
 }
 

@@ -94,7 +94,7 @@ QString ntdollar(Decimal amount) {
   const qint64 whole = size.rounded(0, Rounding::TowardZero).toInteger();
   if (whole == 0) return "零元整";
   qint64 groupValue = 1'000'000'000'000;
-  if (whole / groupValue > 9999) throw Refusal("金額太大, 無法轉為國字大寫");
+  if (whole / groupValue > 9999) throw Refusal("金額太大，無法轉為國字大寫");
   QString words = amount.isNegative() ? "負" : "";
   for (const char* unit : {"兆", "億", "萬", ""}) {
     if (const int group = int(whole / groupValue % 10'000)) words += groupInWords(group) + unit;

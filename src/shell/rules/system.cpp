@@ -27,7 +27,7 @@ void System::start(Database& database) {
 
 Row cfg(Database& database) {
   const auto settings = database.from("cfg").first();
-  if (!settings) throw Refusal("資料庫已損毀 (找不到系統設定), 請由備份還原.");
+  if (!settings) throw Refusal("資料庫已損毀 (找不到系統設定)，請由備份還原.");
   return *settings;
 }
 

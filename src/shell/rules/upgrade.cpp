@@ -66,7 +66,7 @@ void carryRows(Database& source, Database& target, const Name& table, Progress& 
     if (!from.has(each.name)) continue;
     const Field& old = from.field(each.name);
     if (old.type != each.type && !(isText(old) && isText(each))) {
-      throw Refusal("資料表 " + table.text() + " 的欄位「" + each.name.text() + "」型態已改變, 無法轉換.");
+      throw Refusal("資料表 " + table.text() + " 的欄位「" + each.name.text() + "」型態已改變，無法轉換.");
     }
     shared.emplace_back(from.indexOf(each.name), batch.table().indexOf(each.name));
   }
@@ -79,7 +79,7 @@ void carryRows(Database& source, Database& target, const Name& table, Progress& 
     try {
       for (const auto& [fromIndex, toIndex] : shared) row.setAt(toIndex, old.values()[fromIndex]);
     } catch (const Refusal& refusal) {
-      throw Refusal("資料表 " + table.text() + " 無法轉換: " + refusal.message());
+      throw Refusal("資料表 " + table.text() + " 無法轉換：" + refusal.message());
     }
     if (batch.size() < kRowsAtATime) return;
     target.insertAll(table, batch);
@@ -159,7 +159,7 @@ void Upgrade::layOutRelease() {
   if (!folder("datastru").exists()) return replaceFolder(folder("datastru").path(), layOut);
   if (containersIn(folder("datastru")).size() != 1) {
     throw Refusal("目錄 " + QDir::toNativeSeparators(folder("datastru").path()) +
-                  " 必須恰有一個資料庫檔, 請移除該目錄後重新啟動.");
+                  " 必須恰有一個資料庫檔，請移除該目錄後重新啟動.");
   }
 }
 
@@ -240,7 +240,7 @@ void Upgrade::dbsmove(const QString& srcdbs, const QString& tardbs) {
   // An empty file opens as a container without tables, and would be converted into an empty book.
   if (source.catalog().empty() || target.catalog().empty()) {
     throw Refusal(
-        "資料庫已損毀, 無法轉換:\n" + QDir::toNativeSeparators(source.catalog().empty() ? srcdbs : tardbs));
+        "資料庫已損毀，無法轉換：\n" + QDir::toNativeSeparators(source.catalog().empty() ? srcdbs : tardbs));
   }
   std::vector<double> weights;
   double rows = 0;

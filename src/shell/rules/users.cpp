@@ -22,7 +22,7 @@ QString hashed(const QString& password) {
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, bytes, bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE)) {
-    throw Refusal("記憶體不足, 無法設定密碼");
+    throw Refusal("記憶體不足，無法設定密碼");
   }
   return hash;
 }

@@ -9,7 +9,7 @@ namespace qorin {
 namespace {
 
 Database& opened(std::optional<Database>& database) {
-  if (!database) throw Refusal("資料庫未開啟, 請檢查磁碟或網路後重新啟動本系統.");
+  if (!database) throw Refusal("資料庫未開啟，請檢查磁碟或網路後重新啟動本系統.");
   return *database;
 }
 

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -160,6 +161,15 @@ MainWindow::MainWindow(Workstation& station, Printers& printers, ScreenList scre
         bool allowed = false;
         const auto mayAsk = [&] { return allowed = allowed || manager.allowsInteraction(); };
         if (agreesToEnd(mayAsk)) return manager.release();
+        // A message box that stands is what the user must answer first: it comes to the front. Windows
+        // never gets here while one stands, since it shows the box's reason itself.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          if (mayAsk()) {
+            box->raise();
+            box->activateWindow();
+          }
+          return manager.cancel();
+        }
         // Qt under Windows holds the keys and the mouse back until it may ask. A job never gets here under
         // Windows, and elsewhere the wait for a turn to ask would run the event loop in the middle of the
         // job.
@@ -279,7 +289,8 @@ void MainWindow::open(const QString& name, const std::function<std::unique_ptr<F
   // Qt draws the close box with the system menu, which it adds to any window that can be minimised.
   if (!window->form().hasCloseBox())
     window->overrideWindowFlags(window->windowFlags() & ~Qt::WindowSystemMenuHint);
-  const QSize size = window->sizeHint().boundedTo(area_->viewport()->size());
+  const QSize room = area_->viewport()->size();
+  const QSize size = window->form().takesWholeRoom() ? room : window->sizeHint().boundedTo(room);
   window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area_->viewport()->rect()));
   window->show();
   area_->setActiveSubWindow(window);

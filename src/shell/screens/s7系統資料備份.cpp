@@ -43,8 +43,8 @@ void s7系統資料備份::start() {
   const QString folder = vars().text("備份位置");
   const QStringList failures = progress.run([&] { return backUp(station(), folder, *this); });
   complete_ = failures.isEmpty();
-  show(complete_ ? "資料備份完成!" : "備份不完整, 請排除問題後再按<確定>重試.");
-  for (const QString& failure : failures) boxplain(failure);
+  show(complete_ ? "資料備份完成!" : "備份不完整，請排除問題後再按<確定>重試.");
+  for (const QString& failure : failures) boxwow(failure);
   if (complete_) focus("取消");
 }
 
