@@ -9,6 +9,7 @@
 #include <semaphore>
 
 #include "platform/store/owner.h"
+#include "platform/system/shutdown.h"
 #include "shell/forms/browser.h"
 #include "shell/forms/frmbar.h"
 #include "support/driver.h"
@@ -118,8 +119,11 @@ TEST_F(Jobs, ABoxThatOutlivesItsJobStandsUntilItIsAnswered) {
     ended = true;
   });
   EXPECT_FALSE(storeTaken());
+  // The job no longer holds the system's shutdown off; the box still does, until it is answered.
+  EXPECT_THAT(ShutdownHold::reason().toStdString(), testing::HasSubstr("提示"));
   EXPECT_EQ(ui.ok(), "提示");
   EXPECT_TRUE(ended);
+  EXPECT_FALSE(ShutdownHold::isHeld());
 }
 
 // A failure on the window's thread in the middle of a job leaves the job the databases and its own result,
