@@ -21,8 +21,9 @@ constexpr std::size_t kFirstBlocks = 64;
 constexpr std::size_t kLargestChunk = std::size_t(4) << 20;
 // From this size on, a chunk is the system's pages, mapped for it alone and unmapped when it goes. The C
 // runtime would keep a freed large block for its next ones once it had given back one such: glibc raises
-// its mapping threshold to the size of each mapped block freed.
-constexpr std::size_t kMappedChunk = std::size_t(64) << 10;
+// its mapping threshold to the size of each mapped block freed. Smaller chunks come from the heap, whose
+// pages a small job's next set finds at hand instead of faulting in fresh ones.
+constexpr std::size_t kMappedChunk = std::size_t(1) << 20;
 
 void* mapped(std::size_t bytes) {
 #ifdef _WIN32
