@@ -1,9 +1,12 @@
 #include "shell/forms/application.h"
 
 #include "platform/system/lettinggo.h"
+#include "platform/system/popups.h"
 #include "shell/forms/jobrunner.h"
 
 namespace qorin {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { ownPopupsWhileTheyShow(); }
 
 Application::~Application() {
   endJobs();

@@ -16,7 +16,7 @@ struct SettledProcess {
 /// caught on its way out of an event ends here, where the program goes on, not in the middle of a job.
 class Application : private detail::SettledProcess, public QApplication {
  public:
-  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  Application(int& argc, char** argv);
   /// What the jobs' thread and the letting go hold is gone before Qt's own ends.
   ~Application() override;
 
