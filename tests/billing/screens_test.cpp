@@ -613,6 +613,18 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({"帳單編號", "上期結欠", "本期金額", "本期合計"}));
     for (int column = 0; column < 20; ++column) ui.key(Qt::Key_Right);
     EXPECT_THAT(ui.wholeColumns(), testing::IsSupersetOf({side->settledSum.text(), QString("本期結欠")}));
+    if (!side->isSales) {
+      // On a screen of 1920 the columns are drawn in to their texts, and the balance shows without a scroll.
+      ui.closeAll();
+      ui.run([this] { window.resize(1920, 1050); });
+      open("f2應付帳單");
+      ui.page("瀏覽");
+      ui.screenshot("應付帳單管理-瀏覽-1920-最長");
+      EXPECT_TRUE(ui.wholeColumns().contains("本期結欠")) << ui.wholeColumns().join(' ').toStdString();
+      ui.closeAll();
+      ui.run([this] { window.resize(1366, 740); });
+      open("f2應付帳單");
+    }
     ui.page("資料維護");
     ui.alt('A');
     ui.choose("承辦公司", "01");

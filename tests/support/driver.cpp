@@ -301,7 +301,8 @@ QStringList Driver::wholeColumns(int grid) const {
   QStringList headings;
   for (int column = 0; column < view.model()->columnCount(); ++column) {
     const int width = view.columnWidth(column);
-    bool whole = view.columnViewportPosition(column) + width <= view.viewport()->width();
+    const int left = view.columnViewportPosition(column);
+    bool whole = left >= 0 && left + width <= view.viewport()->width();
     for (int row = 0; row < view.model()->rowCount() && whole; ++row)
       whole = view.fontMetrics().horizontalAdvance(view.model()->index(row, column).data().toString()) <=
               width - kMargins;

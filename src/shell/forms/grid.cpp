@@ -20,6 +20,8 @@ using Kind = Item::Kind;
 constexpr int kRowHeight = 26;
 constexpr int kWidestColumn = 30;
 constexpr int kCellMargins = 12;
+/// What a cell and a heading need beside their text: the style's 3 and 4 pixels a side, and one to spare.
+constexpr int kTightMargins = 9;
 constexpr int kWidestHint = 900;
 constexpr int kWidestSpread = 1280;
 
@@ -109,9 +111,18 @@ void Grid::fitToRows() {
 }
 
 void Grid::giveSpare() {
-  if (stretched_ < 0) return;
-  const int spare = viewport()->width() - std::accumulate(widths_.begin(), widths_.end(), 0);
-  setColumnWidth(stretched_, widths_[stretched_] + std::max(spare, 0));
+  std::vector<int> widths = widths_;
+  int spare = viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);
+  // Short of room, the columns sized to their values first give up what their cells keep beside the text
+  // beyond the style's own margins, from the left, so that more of them show whole.
+  for (const int column : fitted_) {
+    const int given = std::clamp(-spare, 0, kCellMargins - kTightMargins);
+    widths[column] -= given;
+    spare += given;
+  }
+  if (stretched_ >= 0) widths[stretched_] += std::max(spare, 0);
+  for (int column = 0; column < int(widths.size()); ++column)
+    if (columnWidth(column) != widths[column]) setColumnWidth(column, widths[column]);
 }
 
 // The sum of the letters' widths: far quicker than shaping the whole text, and short of it only by kerning,
@@ -165,7 +176,6 @@ void Grid::fitColumns() {
     widest = std::max(std::min(widest, room), horizontalHeader()->minimumSectionSize());
     if (widest == widths_[column]) continue;
     widths_[column] = widest;
-    setColumnWidth(column, widest);
     changed = true;
   }
   if (changed) giveSpare();

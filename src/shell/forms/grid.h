@@ -141,7 +141,8 @@ class Grid : public QTableView {
   void fitColumns();
   /// The width of a text in the grid's font, as the sum of its letters'.
   int advance(const QString& text);
-  /// The width that the columns leave goes to the widest text.
+  /// Gives the columns their widths: what they leave goes to the widest text, and a row of columns wider
+  /// than the page first gives up the room that its cells keep to spare.
   void giveSpare();
 
   bool mayEnter(bool explain = true);
