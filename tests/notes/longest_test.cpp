@@ -99,6 +99,11 @@ TEST_F(Longest, ADrawerNamedInCapitalsIsShownWhole) {
   change("chki", {}, {{"付款人", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"}});
   open("b1收票作業");
   look("收票管理-發票人大寫");
+  ui.page("瀏覽");
+  look("收票管理-瀏覽-發票人大寫");
+  ui.page("資料維護");
+  ui.alt('P');
+  look("代收票據-發票人大寫");
 }
 
 TEST_F(Longest, EveryNotesScreenShowsAndPrintsThemWhole) {

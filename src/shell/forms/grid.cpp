@@ -78,7 +78,13 @@ Grid::Grid(Form& form, const Table& structure, GridColumns columns)
   hinted_ = full_;
   for (int column = 0; column < int(columns_.size()); ++column) {
     const Item& item = columns_[column].item;
-    whole_.push_back(look::textWidth(*this, item.shownBytes(displayWidth(fields_[column], item), kFarthest)));
+    const int bytes = item.shownBytes(displayWidth(fields_[column], item), kFarthest);
+    // A text may be all capitals, which are wider than the digits that a byte is measured in.
+    const int capitals =
+        fieldOf(column).type == FieldType::Text
+            ? fontMetrics().horizontalAdvance(u'W') * bytes + kCellMargins
+            : 0;
+    whole_.push_back(std::max(look::textWidth(*this, bytes), capitals));
   }
 }
 
