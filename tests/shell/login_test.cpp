@@ -1,3 +1,4 @@
+#include <qpa/qwindowsysteminterface.h>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QScreen>
@@ -93,6 +94,29 @@ TEST_F(Start, TheLoginKeepsClearOfTheTitleWhereTheWorkspaceHasRoomForIt) {
     EXPECT_FALSE(frame->verticalScrollBar()->isVisible());
     ui.key(Qt::Key_Escape);
   }
+}
+
+// The login is as large as its form and cannot be sized by hand, so a window manager draws no grips on it.
+// One that works in the screen's own pixels may give it, scaled, a pixel less than it asked: that takes a
+// pixel of its margin, not the room of two scroll bars. More than that, the frame scrolls.
+TEST_F(Start, TheLoginHoldsItsFormWholeAndAPixelShortShowsNoScrollBars) {
+  window.resize(1366, 740);
+  window.show();
+  ui.run([this] { login(window.context()); });
+  QWidget* dialog = ui.front();
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  const auto* frame = dialog->findChild<QAbstractScrollArea*>();
+  ASSERT_TRUE(frame);
+  const QRect asked = dialog->geometry();
+  for (const int less : {1, 2, 12}) {
+    SCOPED_TRACE(less);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog->windowHandle(), asked.adjusted(0, 0, -less, -less));
+    EXPECT_EQ(dialog->height(), asked.height() - less);
+    EXPECT_EQ(frame->horizontalScrollBar()->isVisible(), less > 2);
+    EXPECT_EQ(frame->verticalScrollBar()->isVisible(), less > 2);
+  }
+  ui.key(Qt::Key_Escape);
 }
 
 TEST_F(Start, EscAtTheLoginEndsTheProgramWhateverWasTyped) {

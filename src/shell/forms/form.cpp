@@ -65,6 +65,7 @@ class Scroller : public QScrollArea {
       connect(pages, &QTabWidget::currentChanged, this, &Scroller::fromTopLeft, Qt::QueuedConnection);
   }
   void resizeEvent(QResizeEvent* event) override {
+    settleBars();
     QScrollArea::resizeEvent(event);
     if (event->size().width() > event->oldSize().width() ||
         event->size().height() > event->oldSize().height())
@@ -83,7 +84,10 @@ class Scroller : public QScrollArea {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == widget() && event->type() == QEvent::WindowTitleChange)
       setWindowTitle(widget()->windowTitle());
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+      settleBars();
+      updateGeometry();
+    }
     return QScrollArea::eventFilter(watched, event);
   }
 
@@ -124,6 +128,19 @@ class Scroller : public QScrollArea {
     into(verticalScrollBar(), wanted.top(), wanted.height(), room.height());
   }
 
+  // A window manager that works in the screen's own pixels may give a scaled window a pixel less than it
+  // asked for. That costs the form a pixel of its margin, not the room of two scroll bars.
+  void settleBars() {
+    constexpr int kRounding = 2;
+    const QSize missing = least() - contentsRect().size();
+    const auto bar = [](int short_) {
+      return short_ > 0 && short_ <= kRounding ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    };
+    if (horizontalScrollBarPolicy() != bar(missing.width()))
+      setHorizontalScrollBarPolicy(bar(missing.width()));
+    if (verticalScrollBarPolicy() != bar(missing.height())) setVerticalScrollBarPolicy(bar(missing.height()));
+  }
+
   bool moved_ = false;
   bool watchingPages_ = false;
 
@@ -159,7 +176,16 @@ class ModalWindow : public QDialog {
     form_.setParent(nullptr);
   }
 
-  void fit() { resize(sizeHint().boundedTo(screen()->availableSize() - QSize(24, 64))); }
+  // A window that holds its whole form is as large as the form, and follows it as it changes: there is
+  // nothing in it for the user to size, and a window manager draws no grips on it. Only a form larger than
+  // the screen leaves its window to be sized, and scrolls within it.
+  void fit() {
+    const QSize room = screen()->availableSize() - QSize(24, 64);
+    const QSize wanted = sizeHint();
+    const bool whole = wanted.width() <= room.width() && wanted.height() <= room.height();
+    layout()->setSizeConstraint(whole ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
+    resize(wanted.boundedTo(room));
+  }
   // With its frame, which a window manager may not have drawn yet: then a title bar is reckoned with.
   // Taller than the area, it rises over what lies above it as little as it must, but not off the screen:
   // standing lower would cut it off at the bottom of the screen.
