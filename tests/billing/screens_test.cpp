@@ -1,6 +1,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 
@@ -640,6 +643,30 @@ TEST_F(Trade, EveryScreenShowsTheLongestNamesAndLargestAmountsWhole) {
     }
     ui.closeAll();
   }
+}
+
+// On a screen of 1024 the bill's pages fit the workspace's width: the frame does not scroll sideways.
+TEST_F(Trade, ThePayableBillFitsTheWidthOfASmallScreen) {
+  ui.run([this] { window.resize(1024, 740); });
+  open("f2應付帳單");
+  ui.page("付款明細");
+  const auto* frame = window.findChild<QMdiArea*>()->currentSubWindow()->findChild<QScrollArea*>();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->horizontalScrollBar()->maximum(), 0);
+}
+
+// A dialog of a screen leaves the screen's name in view where the screen has room below it.
+TEST_F(Trade, TheFilterDialogLeavesItsScreensCaptionInView) {
+  // A workspace so low that the dialog, centred over the window, would stand over the screen's title bar.
+  ui.run([this] { window.resize(1366, 380); });
+  open("f2應付帳單");
+  const auto* screen = window.findChild<QMdiArea*>()->currentSubWindow();
+  const QRect caption(screen->mapToGlobal(QPoint()), QSize(screen->width(), screen->widget()->y()));
+  ui.alt('F');
+  EXPECT_EQ(ui.title(), "過濾條件設定");
+  EXPECT_FALSE(ui.front()->frameGeometry().intersects(caption))
+      << ui.front()->frameGeometry().top() << " " << caption.bottom();
+  ui.alt('C');
 }
 
 TEST_F(Trade, AReadOnlyRightCannotGenerateAddSettleOrHandOver) {

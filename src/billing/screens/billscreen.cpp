@@ -86,8 +86,9 @@ Rows BillScreen::linesPage() {
       return masterdata::branchName(
           database(), database().findOrBlank("sup", {row()["廠商編號"]}).text("付款行庫"));
     };
-    page.push_back(
-        {related("轉帳匯款帳號:", "sup", {"廠商編號"}, "付款帳號"), shown("轉帳匯款行庫:", branch)});
+    // Apart from the columns above, whose captions its longer ones would widen past a small screen.
+    page.push_back({group(
+        "", {{related("轉帳匯款帳號:", "sup", {"廠商編號"}, "付款帳號"), shown("轉帳匯款行庫:", branch)}})});
   }
   const Item add = button(side_.isSales ? "新增收款明細(F3)" : "新增付款明細(F3)", [this] { addLine(); });
   return page + Rows{{lines_},

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -244,6 +246,15 @@ class ModalWindow : public QDialog {
   Scroller* scroller_;
 };
 
+/// The title bar of the screen in front of the workspace that a dialog opens over, where it shows: the
+/// dialog leaves the name of its screen in view where it can.
+QRect captionOfScreenBehind(const QWidget* opener) {
+  const auto* area = opener ? opener->window()->findChild<QMdiArea*>() : nullptr;
+  const QMdiSubWindow* screen = area ? area->currentSubWindow() : nullptr;
+  if (!screen || !screen->isVisible() || screen->isMaximized() || !screen->widget()) return {};
+  return {screen->mapToGlobal(QPoint()), QSize(screen->width(), screen->widget()->y())};
+}
+
 }  // namespace
 
 QWidget* scrollable(Form& form) { return new Scroller(form); }
@@ -271,7 +282,7 @@ bool Form::exec(const Place& place) {
   ModalWindow window(*this);
   prepare([&window] { window.done(0); });
   window.fit();
-  window.keepClearOf(place.inView);
+  window.keepClearOf(place.inView.isEmpty() ? captionOfScreenBehind(window.parentWidget()) : place.inView);
   window.setModal(true);
   window.show();
   // Once shown, at the size that its layout settled on.
