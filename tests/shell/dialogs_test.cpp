@@ -52,6 +52,7 @@ TEST_F(Dialogs, QuestionsAnswerOnlyAsTheirButtonsSay) {
   ui.run([&] { showerr(errors); });
   ui.screenshot("錯誤訊息");
   EXPECT_EQ(ui.title(), "錯誤訊息           Esc:離開");
+  EXPECT_EQ(ui.front()->minimumSize(), ui.front()->maximumSize());
   EXPECT_THAT(ui.errors(), ElementsAre(Has("(1)"), Has("(2)"), Has("(3)")));
   EXPECT_EQ(ui.title(), "");
 

@@ -86,7 +86,8 @@ class 錯誤提示 : public QDialog {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(list);
-    resize(look::textWidth(*list, logerror::kMessageBytes + 6), 340);
+    // Fixed, as a message is: the list scrolls, and a window manager draws no grips on it.
+    setFixedSize(look::textWidth(*list, logerror::kMessageBytes + 6), 340);
   }
 
  private:
