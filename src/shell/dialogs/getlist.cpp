@@ -82,7 +82,7 @@ class ListDialog : public Form {
     vars().set("searchfield", fields.value(0));
     content({{combo("搜尋:", "searchfield").offering(fields).noTab(),
               box("", "searchstring").width(20).onReturn([this] { search(); }), caption("Enter")},
-             {caption("* 為萬用字元，例：\"*昌\" ")}});
+             {caption("* 為萬用字元, 例: \"*昌\" ")}});
   }
 
   void confirm() {
