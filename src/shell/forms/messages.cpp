@@ -130,8 +130,6 @@ void boxstop(const QString& text) {
   MessageBox(QMessageBox::Critical, "提示訊息", text, QMessageBox::Ok).exec();
 }
 
-void boxplain(const QString& text) { MessageBox(QMessageBox::NoIcon, " ", text, QMessageBox::Ok).exec(); }
-
 bool yesno(const QString& text, const QString& title) {
   return MessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No).exec() ==
          QMessageBox::Yes;

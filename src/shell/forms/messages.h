@@ -15,8 +15,6 @@ void boxinfo(const QString& text);
 void boxdone(const QString& text);
 /// A notice with a stop sign.
 void boxstop(const QString& text);
-/// Without title, icon or bell.
-void boxplain(const QString& text);
 /// Only Yes or No closes it.
 bool yesno(const QString& text, const QString& title = "請選擇");
 enum class Answer { Yes, No, Cancel };
